@@ -13,6 +13,9 @@ namespace vexa {
 class TObject {
  public:
   virtual ~TObject() = default;
+  // The class's own name as the component library spells it ("TPen", "TScale"); used in
+  // messages and by the stored-layout writer.
+  virtual const char* ClassName() const { return "TObject"; }
 };
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
