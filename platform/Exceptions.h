@@ -34,4 +34,10 @@ class EMathError : public Exception {
   using Exception::Exception;
 };
 
+// A stored layout that cannot be read; the message names the line and what was expected.
+class ELayoutError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 }  // namespace vexa
