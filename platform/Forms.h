@@ -1,0 +1,108 @@
+#pragma once
+// The form: a top-level window with its child controls. The window host delivers input through
+// the Host* entry points; the form routes it to the control under the pointer (or to the control
+// holding the mouse capture, or to the focused control for keys), runs the pending paints and
+// hands the composed window to the host.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Bitmap.h"
+#include "platform/Controls.h"
+
+namespace vexa {
+
+enum TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+class TForm : public TCustomControl {
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+  const char* ClassName() const override { return "TForm"; }
+
+  // The window title; passed on to the host.
+  void SetCaption(const std::string& value) override;
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  void SetVisible(bool value) override;
+
+  // Creates the window (CreateWnd on the form and its windowed controls) when needed, fires
+  // OnShow the first time and whenever it becomes visible again, and shows it.
+  void Show();
+  void Hide() { SetVisible(false); }
+  // Asks OnClose what to do (caHide by default); closing the main form ends the program.
+  void Close();
+  bool Active() const { return active_; }
+  TWinControl* ActiveControl() const { return active_control_; }
+  void SetActiveControl(TWinControl* control);
+  // Moves the focus to the next (or previous) control in tab order that can take it.
+  void SelectNext(bool forward);
+
+  // --- Entry points for the window host. Coordinates are the form's client coordinates; Shift
+  // holds the keyboard modifiers and the mouse buttons down during the event as the window
+  // system reports them (a press includes its own button, a release no longer does). Each entry
+  // point ends by running the pending paints and presenting the window.
+  void HostMouseMove(TShiftState shift, int32_t x, int32_t y);
+  void HostMouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  // The second press of a double click, in place of its HostMouseDown: the control gets DblClick
+  // (left button) and then MouseDown with ssDouble.
+  void HostDblClick(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  void HostMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  // The pointer left the window.
+  void HostMouseLeave();
+  void HostMouseWheel(TShiftState shift, int32_t wheel_delta, int32_t x, int32_t y);
+  void HostKeyDown(uint16_t key, TShiftState shift);
+  void HostKeyPress(char key);
+  void HostKeyUp(uint16_t key, TShiftState shift);
+  void HostActivate(bool active);
+  // The window system's close command.
+  void HostClose() { Close(); FlushPaints(); }
+  // The user resized the window's client area.
+  void HostResize(int32_t width, int32_t height);
+  // Runs the pending paints and returns the composed window (for expose events).
+  const TBitmap& HostPaint();
+
+  // Paints what is marked for repainting, composes the window and presents it.
+  void FlushPaints();
+  // The window as last composed: the form's surface with its windowed controls on top.
+  const TBitmap& ComposedSurface() const { return composed_; }
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TNotifyEvent OnPaint;
+  TCloseEvent OnClose;
+
+ protected:
+  void Paint() override;
+  void ControlRemoving(TControl& control) override;
+
+ private:
+  TControl* TargetAt(int32_t x, int32_t y) const;
+  void UpdateHover(TControl* hit);
+  void UpdateCursor(const TControl* hit);
+  void DeliverPress(TMouseButton button, TShiftState shift, int32_t x, int32_t y, bool dbl);
+  void ReleaseAllCapture();
+  bool HandleDialogKey(uint16_t key, TShiftState shift);
+  TWinControl* KeyTarget();
+  TWinControl* DefaultButton() const;
+  void Compose();
+
+  bool active_ = false;
+  bool shown_ = false;
+  TWinControl* active_control_ = nullptr;
+  TControl* capture_ = nullptr;
+  TControl* hover_ = nullptr;
+  // The control a left press made a click candidate of; cleared when it goes away.
+  TControl* click_candidate_ = nullptr;
+  TShiftState buttons_down_;
+  bool dialog_key_consumed_ = false;
+  TBitmap composed_;
+};
+
+// The form a control sits on, or null.
+TForm* GetParentForm(const TControl& control);
+
+}  // namespace vexa

@@ -1,0 +1,101 @@
+#pragma once
+// The window host without a display, for tests and for running the program code unattended.
+// It keeps each form's presented window, lets a test inject input and activation, records
+// message boxes instead of blocking (answering OK), remembers the screen cursor and saves a
+// window as PNG.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Forms.h"
+#include "platform/WindowHost.h"
+
+namespace vexa {
+
+struct TRecordedMessage {
+  std::string Text;
+  std::string Caption;
+  uint32_t Flags = 0;
+};
+
+class THeadlessHost : public TWindowHost {
+ public:
+  // --- Input, in the form's client coordinates. Presses and releases keep track of the buttons
+  // held, which later moves carry in their shift state.
+  void MouseMove(TForm& form, int32_t x, int32_t y);
+  void MouseDown(TForm& form, int32_t x, int32_t y, TMouseButton button = mbLeft);
+  void MouseUp(TForm& form, int32_t x, int32_t y, TMouseButton button = mbLeft);
+  // Move there, press and release.
+  void Click(TForm& form, int32_t x, int32_t y, TMouseButton button = mbLeft);
+  // Move there, then press, release, the double-click press and release.
+  void DoubleClick(TForm& form, int32_t x, int32_t y, TMouseButton button = mbLeft);
+  // Press at `from`, move to `to` in one step, release there.
+  void Drag(TForm& form, TPoint from, TPoint to, TMouseButton button = mbLeft);
+  void Wheel(TForm& form, int32_t delta, int32_t x, int32_t y);
+  void LeaveWindow(TForm& form);
+  void KeyDown(TForm& form, uint16_t key);
+  void KeyUp(TForm& form, uint16_t key);
+  void KeyPress(TForm& form, char key);
+  // Down, the character (for keys that have one) and up.
+  void Key(TForm& form, uint16_t key);
+  // Keyboard modifiers (ssShift, ssCtrl, ssAlt) held for the following input.
+  void SetModifiers(TShiftState modifiers) { modifiers_ = modifiers; }
+  void Activate(TForm& form);
+  void Deactivate(TForm& form);
+  // The window system's close button.
+  void CloseWindow(TForm& form) { form.HostClose(); }
+  // Shown windows are activated at once, as a window manager would, unless turned off.
+  void SetAutoActivate(bool value) { auto_activate_ = value; }
+
+  // --- Read back.
+  bool HasWindow(const TForm& form) const { return windows_.contains(&form); }
+  bool WindowVisible(const TForm& form) const;
+  std::string WindowCaption(const TForm& form) const;
+  // The window as presented last (empty before the first presentation).
+  const TBitmap& Surface(const TForm& form) const;
+  // Saves the presented window as PNG; raises EFileError when it cannot.
+  void SaveToPNG(const TForm& form, const std::string& path) const;
+  const TForm* CaptureForm() const { return capture_; }
+  TCursor CurrentCursor() const { return cursor_; }
+  const TCursorImage* CurrentCursorImage() const { return cursor_image_; }
+  const std::vector<TRecordedMessage>& Messages() const { return messages_; }
+  void ClearMessages() { messages_.clear(); }
+  bool QuitRequested() const { return quit_; }
+
+  // --- TWindowHost.
+  void CreateWindow(TForm& form) override;
+  void DestroyWindow(TForm& form) override;
+  void ShowWindow(TForm& form, bool visible) override;
+  void SetWindowCaption(TForm& form, const std::string& caption) override;
+  void SetWindowBounds(TForm& form, const TRect& bounds) override;
+  void Present(TForm& form, const TBitmap& surface) override;
+  void SetCapture(TForm& form) override { capture_ = &form; }
+  void ReleaseCapture(TForm& form) override;
+  void SetCursor(TCursor cursor, const TCursorImage* image) override;
+  int32_t MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
+  // Nothing to wait for without a display: returns at once.
+  void RunLoop() override {}
+  void Quit() override { quit_ = true; }
+
+ private:
+  struct TWindow {
+    bool Visible = false;
+    std::string Caption;
+    TRect Bounds;
+    const TBitmap* Presented = nullptr;
+  };
+  TShiftState Held() const { return modifiers_ | buttons_; }
+
+  std::map<const TForm*, TWindow> windows_;
+  TShiftState modifiers_;
+  TShiftState buttons_;
+  const TForm* capture_ = nullptr;
+  TCursor cursor_ = crDefault;
+  const TCursorImage* cursor_image_ = nullptr;
+  std::vector<TRecordedMessage> messages_;
+  bool auto_activate_ = true;
+  bool quit_ = false;
+};
+
+}  // namespace vexa
