@@ -23,11 +23,19 @@ void TCanvas::SetClipRect(const TRect& device_rect) {
 void TCanvas::ResetClipRect() { has_clip_ = false; }
 
 TColor TCanvas::Pixel(int32_t x, int32_t y) const {
-  const int32_t dx = x + origin_.X;
-  const int32_t dy = y + origin_.Y;
+  const int64_t dx = int64_t{x} + origin_.X;
+  const int64_t dy = int64_t{y} + origin_.Y;
   const TRect clip = ClipRect();
   if (dx < clip.Left || dy < clip.Top || dx >= clip.Right || dy >= clip.Bottom) return clNone;
-  return PixelToColor(target_->PixelAt(dx, dy));
+  return PixelToColor(target_->PixelAt(static_cast<int32_t>(dx), static_cast<int32_t>(dy)));
+}
+
+void TCanvas::SetPixel(int32_t x, int32_t y, TColor color) {
+  const int64_t dx = int64_t{x} + origin_.X;
+  const int64_t dy = int64_t{y} + origin_.Y;
+  const TRect clip = ClipRect();
+  if (dx < clip.Left || dy < clip.Top || dx >= clip.Right || dy >= clip.Bottom) return;
+  target_->ScanLine(static_cast<int32_t>(dy))[dx] = ColorToPixel(color);
 }
 
 int32_t GetDeviceCaps(const TCanvas& canvas, TDeviceCap cap) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/Types.h"
@@ -103,6 +104,8 @@ class TCanvas {
   TRect clip_;
   bool has_clip_ = false;
   TPoint pen_pos_;
+  // Edge crossings of one polygon row, kept to spare an allocation per call.
+  std::vector<int64_t> polygon_crossings_;
 };
 
 // Device capability query of the classic interface; only the resolutions are known.

@@ -1,0 +1,280 @@
+// Pen strokes: the 1-pixel line walk (clipped analytically before its loop) and the wide pen band.
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/Canvas.h"
+#include "platform/CanvasRaster.h"
+#include "platform/Numeric.h"
+
+namespace vexa {
+namespace raster {
+namespace {
+
+// One axis of a line: start coordinate, signed length and the visible range (inclusive).
+struct TAxis {
+  int64_t Start;
+  int64_t Delta;
+  int64_t Lo;
+  int64_t Hi;
+};
+
+// The visible part of a 1-pixel line as an incremental walk over the bitmap.
+struct TWalk {
+  int64_t Index = 0;  // pixel offset of the first visible step
+  int64_t First = 0;  // number of that step along the line
+  int64_t Count = 0;
+  int64_t StepMajor = 0;
+  int64_t StepMinor = 0;
+  int64_t Error = 0;
+  int64_t Increment = 0;
+  int64_t Denominator = 0;
+};
+
+// Step i of a line draws major coordinate Start + sign * i and minor coordinate
+// Start + sign * floor((2 i |dm| + bias) / (2 |dM|)): the nearest pixel, an exact tie going to the
+// smaller coordinate (bias |dM| - 1 when the minor coordinate grows, |dM| when it falls).
+struct TLine {
+  TAxis Major;
+  TAxis Minor;
+  int64_t Length;  // |dM|, steps drawn without the end point
+  int64_t Rise;    // |dm|
+  int64_t Bias;
+  bool XMajor;
+
+  Int128 Denominator() const { return Int128{2} * Length; }
+  // First step whose minor offset (in the line's own direction) is at least k.
+  Int128 FirstStepReaching(Int128 k) const { return CeilDiv(k * Denominator() - Bias, Int128{2} * Rise); }
+};
+
+TLine LineOf(const TSurface& s, TDevPoint a, TDevPoint b) {
+  const int64_t dx = b.X - a.X;
+  const int64_t dy = b.Y - a.Y;
+  const TAxis x{a.X, dx, s.Left, s.Right - 1};
+  const TAxis y{a.Y, dy, s.Top, s.Bottom - 1};
+  const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  TLine line{x_major ? x : y, x_major ? y : x, 0, 0, 0, x_major};
+  line.Length = line.Major.Delta < 0 ? -line.Major.Delta : line.Major.Delta;
+  line.Rise = line.Minor.Delta < 0 ? -line.Minor.Delta : line.Minor.Delta;
+  line.Bias = line.Minor.Delta < 0 ? line.Length : line.Length - 1;
+  return line;
+}
+
+// Offsets from an axis's start that stay inside its visible range, in the line's direction.
+std::pair<Int128, Int128> VisibleOffsets(const TAxis& axis) {
+  if (axis.Delta < 0) return {Int128{axis.Start} - axis.Hi, Int128{axis.Start} - axis.Lo};
+  return {Int128{axis.Lo} - axis.Start, Int128{axis.Hi} - axis.Start};
+}
+
+// The steps [first, last] of the line that land inside the clip rectangle, exactly those the
+// unclipped walk would draw there.
+std::pair<Int128, Int128> VisibleSteps(const TLine& line) {
+  Int128 first = 0;
+  Int128 last = Int128{line.Length} - 1;
+  const auto [major_lo, major_hi] = VisibleOffsets(line.Major);
+  first = std::max(first, major_lo);
+  last = std::min(last, major_hi);
+  const auto [minor_lo, minor_hi] = VisibleOffsets(line.Minor);
+  if (line.Rise == 0) {
+    if (minor_lo > 0 || minor_hi < 0) return {1, 0};
+  } else {
+    first = std::max(first, line.FirstStepReaching(minor_lo));
+    last = std::min(last, line.FirstStepReaching(minor_hi + 1) - 1);
+  }
+  return {first, last};
+}
+
+// Returns a walk with Count 0 when nothing of the line is visible.
+TWalk WalkOf(const TSurface& s, const TLine& line) {
+  TWalk walk;
+  if (line.Length == 0) return walk;
+  const auto [first, last] = VisibleSteps(line);
+  if (first > last) return walk;
+  const Int128 numerator = Int128{2} * first * line.Rise + line.Bias;
+  const auto rise = static_cast<int64_t>(numerator / line.Denominator());
+  const auto step = static_cast<int64_t>(first);
+  const int64_t major = line.Major.Start + (line.Major.Delta < 0 ? -step : step);
+  const int64_t minor = line.Minor.Start + (line.Minor.Delta < 0 ? -rise : rise);
+  const bool x_major = line.XMajor;
+  const int64_t x = x_major ? major : minor;
+  const int64_t y = x_major ? minor : major;
+  const int64_t along = line.Major.Delta < 0 ? -1 : 1;
+  const int64_t across = line.Minor.Delta < 0 ? -1 : 1;
+  walk.Index = y * s.Stride + x;
+  walk.First = step;
+  walk.Count = static_cast<int64_t>(last - first) + 1;
+  walk.StepMajor = x_major ? along : along * s.Stride;
+  walk.StepMinor = x_major ? across * s.Stride : across;
+  walk.Error = static_cast<int64_t>(numerator % line.Denominator());
+  walk.Increment = 2 * line.Rise;
+  walk.Denominator = 2 * line.Length;
+  return walk;
+}
+
+template <class Plot>
+void Walk(const TSurface& s, const TWalk& w, Plot plot) {
+  int64_t index = w.Index;
+  int64_t error = w.Error;
+  for (int64_t n = 1;; ++n) {
+    plot(s.Bits[index]);
+    if (n == w.Count) break;
+    index += w.StepMajor;
+    error += w.Increment;
+    if (error >= w.Denominator) {
+      error -= w.Denominator;
+      index += w.StepMinor;
+    }
+  }
+}
+
+void StrokeThin(const TSurface& s, const TStroke& stroke, const TWalk& w, int64_t phase) {
+  const uint32_t pen = stroke.Pen.Pixel;
+  if (stroke.Dash.Period == 0) {
+    if (stroke.Pen.Xor) {
+      Walk(s, w, [pen](uint32_t& p) { p ^= pen; });
+    } else {
+      Walk(s, w, [pen](uint32_t& p) { p = pen; });
+    }
+    return;
+  }
+  const TDash dash = stroke.Dash;
+  int32_t position = static_cast<int32_t>((phase + w.First) % dash.Period);
+  Walk(s, w, [&](uint32_t& p) {
+    if ((dash.Mask >> position) & 1u) {
+      stroke.Pen.Put(p);
+    } else if (stroke.FillGaps) {
+      stroke.Gap.Put(p);
+    }
+    if (++position == dash.Period) position = 0;
+  });
+}
+
+// The band of a wide pen: every pixel whose sample point lies within Radius of the segment.
+// Even widths sample at the pixel centre plus half a pixel, so that the band is Width pixels
+// across.
+struct TCapsule {
+  long double AX, AY, BX, BY;
+  long double Radius;
+  long double Shift;
+};
+
+void WidenRow(long double lo, long double hi, TSpan& span, long double shift) {
+  if (lo > hi) return;
+  span.L = std::min(span.L, ToIntegral<int64_t>(std::ceil(lo - shift)));
+  span.R = std::max(span.R, ToIntegral<int64_t>(std::floor(hi - shift)));
+}
+
+// The columns of the capsule on row y: the union of the two end disks and the straight band.
+TSpan CapsuleRow(const TCapsule& c, int64_t y) {
+  TSpan span{std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+  const long double yc = static_cast<long double>(y) + c.Shift;
+  const long double r2 = c.Radius * c.Radius;
+  for (const auto& [cx, cy] : {std::pair{c.AX, c.AY}, std::pair{c.BX, c.BY}}) {
+    const long double d = yc - cy;
+    if (d * d > r2) continue;
+    const long double h = std::sqrt(r2 - d * d);
+    WidenRow(cx - h, cx + h, span, c.Shift);
+  }
+  const long double dx = c.BX - c.AX;
+  const long double dy = c.BY - c.AY;
+  const long double ry = yc - c.AY;
+  if (dy == 0) {
+    if (std::fabs(ry) <= c.Radius) WidenRow(std::min(c.AX, c.BX), std::max(c.AX, c.BX), span, c.Shift);
+    return span;
+  }
+  // Distance from the line at most Radius ...
+  const long double len2 = dx * dx + dy * dy;
+  const long double reach = c.Radius * std::sqrt(len2);
+  long double lo = c.AX + (ry * dx - reach) / dy;
+  long double hi = c.AX + (ry * dx + reach) / dy;
+  if (lo > hi) std::swap(lo, hi);
+  // ... and the projection inside the segment.
+  if (dx == 0) {
+    if (ry * dy < 0 || ry * dy > len2) return span;
+  } else {
+    long double p0 = c.AX - ry * dy / dx;
+    long double p1 = c.AX + (len2 - ry * dy) / dx;
+    if (p0 > p1) std::swap(p0, p1);
+    lo = std::max(lo, p0);
+    hi = std::min(hi, p1);
+  }
+  WidenRow(lo, hi, span, c.Shift);
+  return span;
+}
+
+// Cuts the segment to the box (Liang-Barsky); false when it misses the box.
+bool ClipSegment(TCapsule& c, long double x0, long double y0, long double x1, long double y1) {
+  const long double dx = c.BX - c.AX;
+  const long double dy = c.BY - c.AY;
+  long double t0 = 0;
+  long double t1 = 1;
+  const auto edge = [&](long double p, long double q) {
+    if (p == 0) return q >= 0;
+    const long double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  if (!edge(-dx, c.AX - x0) || !edge(dx, x1 - c.AX) || !edge(-dy, c.AY - y0) || !edge(dy, y1 - c.AY)) return false;
+  const long double ax = c.AX;
+  const long double ay = c.AY;
+  c.AX = ax + t0 * dx;
+  c.AY = ay + t0 * dy;
+  c.BX = ax + t1 * dx;
+  c.BY = ay + t1 * dy;
+  return true;
+}
+
+void StrokeWide(const TSurface& s, const TStroke& stroke, TDevPoint a, TDevPoint b) {
+  TCapsule c{static_cast<long double>(a.X), static_cast<long double>(a.Y), static_cast<long double>(b.X),
+             static_cast<long double>(b.Y), stroke.Width / 2.0L, stroke.Width % 2 == 0 ? 0.5L : 0.0L};
+  // Whatever lies further than the radius outside the clip box cannot show; cutting it off keeps
+  // the arithmetic small for far-away end points.
+  const long double margin = c.Radius + 2;
+  if (!ClipSegment(c, s.Left - margin, s.Top - margin, s.Right - 1 + margin, s.Bottom - 1 + margin)) return;
+  const long double top = std::min(c.AY, c.BY) - c.Radius - c.Shift;
+  const long double bottom = std::max(c.AY, c.BY) + c.Radius;
+  const int64_t first = std::max(s.Top, ToIntegral<int64_t>(std::floor(top)));
+  const int64_t last = std::min(s.Bottom - 1, ToIntegral<int64_t>(std::ceil(bottom)));
+  for (int64_t y = first; y <= last; ++y) {
+    const TSpan span = CapsuleRow(c, y);
+    s.Span(y, span.L, span.R, stroke.Pen);
+  }
+}
+
+}  // namespace
+
+int64_t StrokeSegment(const TSurface& s, const TStroke& stroke, TDevPoint a, TDevPoint b, int64_t phase) {
+  if (stroke.Width > 1) {
+    StrokeWide(s, stroke, a, b);
+    return 0;
+  }
+  const TLine line = LineOf(s, a, b);
+  const TWalk walk = WalkOf(s, line);
+  if (walk.Count > 0) StrokeThin(s, stroke, walk, phase);
+  return stroke.Dash.Period == 0 ? 0 : (phase + line.Length) % stroke.Dash.Period;
+}
+
+}  // namespace raster
+
+void TCanvas::LineTo(int32_t x, int32_t y) {
+  const TPoint from = pen_pos_;
+  pen_pos_ = {x, y};
+  const raster::TStroke stroke = raster::StrokeOf(*this);
+  const raster::TSurface surface = raster::SurfaceOf(*this);
+  if (!stroke.Visible || surface.Empty()) return;
+  raster::StrokeSegment(surface, stroke, raster::ToDevice(*this, from), raster::ToDevice(*this, x, y), 0);
+}
+
+void TCanvas::Polyline(std::span<const TPoint> points) {
+  raster::StrokePath(
+      raster::SurfaceOf(*this), raster::StrokeOf(*this), points.size(),
+      [&](size_t i) { return raster::ToDevice(*this, points[i]); }, false);
+}
+
+}  // namespace vexa

@@ -1,0 +1,112 @@
+#pragma once
+// Device-space raster primitives behind TCanvas: the clipped target surface, inks, dash patterns
+// and pen strokes. Device coordinates are 64-bit so that an int32 logical point plus the canvas
+// origin never overflows; products of two of them use 128-bit integers.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/Graphics.h"
+#include "platform/Types.h"
+
+namespace vexa {
+
+class TCanvas;
+
+namespace raster {
+
+using Int128 = __int128;
+
+struct TDevPoint {
+  int64_t X = 0;
+  int64_t Y = 0;
+};
+
+// Floor and ceiling of a / b for b > 0.
+constexpr Int128 FloorDiv(Int128 a, Int128 b) {
+  const Int128 q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+constexpr Int128 CeilDiv(Int128 a, Int128 b) { return -FloorDiv(-a, b); }
+
+// How a resolved colour lands on a pixel: replacing it (pmCopy) or XORed into it (pmXor).
+struct TInk {
+  uint32_t Pixel = 0;
+  bool Xor = false;
+  void Put(uint32_t& p) const { p = Xor ? p ^ Pixel : Pixel; }
+};
+
+// Pixel columns L..R of one row; empty when L > R.
+struct TSpan {
+  int64_t L = 0;
+  int64_t R = -1;
+  bool Empty() const { return L > R; }
+};
+
+// The target's pixels and the device clip rectangle (right and bottom exclusive).
+struct TSurface {
+  uint32_t* Bits = nullptr;
+  int64_t Stride = 0;
+  int64_t Left = 0;
+  int64_t Top = 0;
+  int64_t Right = 0;
+  int64_t Bottom = 0;
+
+  bool Empty() const { return Left >= Right || Top >= Bottom; }
+  uint32_t& At(int64_t x, int64_t y) const { return Bits[y * Stride + x]; }
+  bool HasRow(int64_t y) const { return y >= Top && y < Bottom; }
+  // The part of columns l..r that lies inside the clip rectangle.
+  TSpan Clip(int64_t l, int64_t r) const { return TSpan{std::max(l, Left), std::min(r, Right - 1)}; }
+  // Inks columns l..r of row y, clipped.
+  void Span(int64_t y, int64_t l, int64_t r, TInk ink) const;
+  // Inks the box l..r by t..b (inclusive), clipped.
+  void Box(int64_t l, int64_t t, int64_t r, int64_t b, TInk ink) const;
+};
+
+TSurface SurfaceOf(TCanvas& canvas);
+TDevPoint ToDevice(const TCanvas& canvas, int64_t x, int64_t y);
+inline TDevPoint ToDevice(const TCanvas& canvas, TPoint p) { return ToDevice(canvas, p.X, p.Y); }
+
+// A dash pattern as a bit mask over one period (bit i: pixel i of the period is drawn).
+struct TDash {
+  uint32_t Mask = 0;
+  int32_t Period = 0;  // 0: solid
+};
+
+// The canvas pen as strokes use it, resolved once per operation.
+struct TStroke {
+  TInk Pen;
+  TInk Gap;  // the brush colour that fills the gaps of a dashed line
+  bool FillGaps = false;
+  TDash Dash;
+  int32_t Width = 1;
+  bool Visible = true;
+};
+
+TStroke StrokeOf(const TCanvas& canvas);
+// The brush colour with the pen mode, as shapes fill their inside.
+TInk BrushInk(const TCanvas& canvas);
+bool BrushSolid(const TCanvas& canvas);
+
+// One pen segment from a to b. A 1-pixel pen draws a and leaves out b, continuing the dash
+// pattern from `phase`; a wide pen draws a solid band with round ends that include both points.
+// Returns the dash phase after the segment.
+int64_t StrokeSegment(const TSurface& surface, const TStroke& stroke, TDevPoint a, TDevPoint b, int64_t phase);
+
+// Strokes the path through at(0) ... at(n - 1), back to at(0) when closed; the dash pattern runs
+// on across the vertices.
+template <class PointAt>
+void StrokePath(const TSurface& surface, const TStroke& stroke, size_t n, PointAt at, bool closed) {
+  if (n < 2 || !stroke.Visible || surface.Empty()) return;
+  int64_t phase = 0;
+  TDevPoint from = at(0);
+  for (size_t i = 1; i < n; ++i) {
+    const TDevPoint to = at(i);
+    phase = StrokeSegment(surface, stroke, from, to, phase);
+    from = to;
+  }
+  if (closed) StrokeSegment(surface, stroke, from, at(0), phase);
+}
+
+}  // namespace raster
+}  // namespace vexa
