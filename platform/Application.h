@@ -3,6 +3,7 @@
 // box. Windows, input and the loop itself are the window host's (platform/WindowHost.h).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,19 +32,26 @@ class TApplication : public TComponent {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& value) { title_ = value; }
 
-  // The host that shows the windows; null restores the built-in headless host.
+  // The host that shows the windows; null restores the built-in headless host. A host set here
+  // must outlive the forms shown on it, or be replaced before it goes.
   TWindowHost& Host() const { return *host_; }
   void SetHost(TWindowHost* host);
 
-  // Registers the stored layout of a form class (by its ClassName); CreateForm reads it.
+  // Registers the stored layout of a form class (by its ClassName); CreateForm reads it. A layout
+  // that fails to read makes CreateForm raise and leaves no form behind.
   void RegisterFormLayout(const std::string& class_name, std::string_view layout);
   // Creates a form owned by the application, reads its stored layout when one is registered for
   // its class, fires OnCreate; the first form created is the main form.
   template <typename T>
   void CreateForm(T*& ref) {
     T* form = new T(this);
+    try {
+      FormCreated(*form);
+    } catch (...) {
+      delete form;
+      throw;
+    }
     ref = form;
-    FormCreated(*form);
   }
   TForm* MainForm() const { return main_form_; }
 
@@ -56,9 +64,12 @@ class TApplication : public TComponent {
   int32_t MessageBox(const std::string& text, const std::string& caption, uint32_t flags);
 
  private:
+  friend class TForm;
   void FormCreated(TForm& form);
+  void FormDestroyed(const TForm& form);
 
   std::string title_;
+  std::unique_ptr<TWindowHost> headless_;
   TWindowHost* host_;
   TForm* main_form_ = nullptr;
   bool terminated_ = false;

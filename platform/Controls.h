@@ -138,13 +138,16 @@ class TControl : public TComponent {
   void SetShowHint(bool value) { show_hint_ = value; }
 
   // Marks the control for repainting by the next paint pass.
-  virtual void Invalidate();
+  virtual void Invalidate() = 0;
   // Paints the control now, when it is showing and has somewhere to paint.
   virtual void Repaint() = 0;
   // Routes a mouse message to the control for the whole press: moves and the release go here
   // even outside it. The form sets it on a press and clears it when the last button is up.
   bool MouseCapture() const;
   void SetMouseCapture(bool value);
+
+  // The form this control sits on (itself for a form), or null.
+  TForm* ParentForm() const;
 
   // The dialog-code query: which keys (DLGC_*) the control wants while it has the focus.
   virtual int32_t DialogCode() const { return 0; }
@@ -184,8 +187,6 @@ class TControl : public TComponent {
   virtual bool ClicksOnRelease() const { return true; }
   // The font changed (its own, or the parent's while ParentFont); the default repaints.
   virtual void FontChanged();
-  // The form this control sits on, or null.
-  TForm* ParentForm() const;
 
  private:
   void ParentFontChanged();

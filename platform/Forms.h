@@ -80,6 +80,7 @@ class TForm : public TCustomControl {
   void ControlRemoving(TControl& control) override;
 
  private:
+  friend class TControl;
   TControl* TargetAt(int32_t x, int32_t y) const;
   void UpdateHover(TControl* hit);
   void UpdateCursor(const TControl* hit);
@@ -97,7 +98,10 @@ class TForm : public TCustomControl {
   TControl* hover_ = nullptr;
   // The control a left press made a click candidate of; cleared when it goes away.
   TControl* click_candidate_ = nullptr;
+  // The control being notified, cleared when it goes away meanwhile.
+  TControl* delivering_ = nullptr;
   TShiftState buttons_down_;
+  bool resizing_from_host_ = false;
   bool dialog_key_consumed_ = false;
   TBitmap composed_;
 };

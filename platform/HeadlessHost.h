@@ -52,10 +52,12 @@ class THeadlessHost : public TWindowHost {
   bool HasWindow(const TForm& form) const { return windows_.contains(&form); }
   bool WindowVisible(const TForm& form) const;
   std::string WindowCaption(const TForm& form) const;
-  // The window as presented last (empty before the first presentation).
-  const TBitmap& Surface(const TForm& form) const;
-  // Saves the presented window as PNG; raises EFileError when it cannot.
-  void SaveToPNG(const TForm& form, const std::string& path) const;
+  // Desktop position and client size as the form last set them.
+  TRect WindowBounds(const TForm& form) const;
+  // The window as it looks now: runs the form's pending paints; empty while it was never shown.
+  const TBitmap& Surface(TForm& form);
+  // Saves the window as it looks now as PNG; raises EFileError when it cannot.
+  void SaveToPNG(TForm& form, const std::string& path);
   const TForm* CaptureForm() const { return capture_; }
   TCursor CurrentCursor() const { return cursor_; }
   const TCursorImage* CurrentCursorImage() const { return cursor_image_; }
@@ -86,11 +88,13 @@ class THeadlessHost : public TWindowHost {
     const TBitmap* Presented = nullptr;
   };
   TShiftState Held() const { return modifiers_ | buttons_; }
+  TWindow& Window(const TForm& form);
 
   std::map<const TForm*, TWindow> windows_;
   TShiftState modifiers_;
   TShiftState buttons_;
   const TForm* capture_ = nullptr;
+  TForm* active_ = nullptr;
   TCursor cursor_ = crDefault;
   const TCursorImage* cursor_image_ = nullptr;
   std::vector<TRecordedMessage> messages_;

@@ -1,0 +1,474 @@
+#include "platform/Controls.h"
+
+#include <algorithm>
+
+#include "platform/Bitmap.h"
+#include "platform/Forms.h"
+
+namespace vexa {
+
+namespace {
+
+TRect Intersect(const TRect& a, const TRect& b) {
+  TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+  if (r.Right < r.Left) r.Right = r.Left;
+  if (r.Bottom < r.Top) r.Bottom = r.Top;
+  return r;
+}
+
+bool Contains(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
+
+// Where a graphic control draws while it has no parent: nowhere.
+TBitmap& NoSurface() {
+  static TBitmap empty;
+  return empty;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TControl
+
+TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
+  font_->OnChange = [this](TObject*) {
+    if (!following_parent_font_) parent_font_ = false;
+    ParentFontChanged();
+  };
+}
+
+TControl::~TControl() {
+  if (parent_ != nullptr) parent_->RemoveControl(*this);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_ != nullptr) parent_->RemoveControl(*this);
+  parent_ = parent;
+  if (parent_ == nullptr) return;
+  parent_->InsertControl(*this);
+  if (parent_font_) FollowParentFont();
+  Invalidate();
+}
+
+void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  width = std::max<int32_t>(width, 0);
+  height = std::max<int32_t>(height, 0);
+  const bool resized = width != width_ || height != height_;
+  if (resized && OnCanResize) {
+    bool allow = true;
+    OnCanResize(this, width, height, allow);
+    if (!allow) {
+      width = width_;
+      height = height_;
+    }
+  }
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  const bool size_changed = width != width_ || height != height_;
+  // A graphic control leaves its old place on the parent's surface as well.
+  Invalidate();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Invalidate();
+  if (size_changed) Resize();
+}
+
+TPoint TControl::ClientOrigin() const {
+  TPoint p;
+  for (const TControl* c = this; c->parent_ != nullptr; c = c->parent_) {
+    p.X += c->left_;
+    p.Y += c->top_;
+  }
+  return p;
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const {
+  const TPoint o = ClientOrigin();
+  return {p.X + o.X, p.Y + o.Y};
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const {
+  const TPoint o = ClientOrigin();
+  return {p.X - o.X, p.Y - o.Y};
+}
+
+void TControl::SetVisible(bool value) {
+  if (value == visible_) return;
+  // Hidden, it must not keep the focus, the capture or the pointer.
+  if (!value) ShowingChanged();
+  visible_ = value;
+  Invalidate();
+}
+
+bool TControl::Showing() const {
+  for (const TControl* c = this; c != nullptr; c = c->parent_) {
+    if (!c->visible_) return false;
+  }
+  return true;
+}
+
+void TControl::SetEnabled(bool value) {
+  if (value == enabled_) return;
+  if (!value) ShowingChanged();
+  enabled_ = value;
+  Invalidate();
+}
+
+void TControl::ShowingChanged() {
+  if (parent_ != nullptr) parent_->ControlRemoving(*this);
+}
+
+void TControl::SetParentFont(bool value) {
+  parent_font_ = value;
+  if (value) FollowParentFont();
+}
+
+void TControl::FollowParentFont() {
+  if (parent_ == nullptr) return;
+  following_parent_font_ = true;
+  font_->Assign(parent_->Font());
+  following_parent_font_ = false;
+}
+
+void TControl::ParentFontChanged() {
+  FontChanged();
+  auto* self = dynamic_cast<TWinControl*>(this);
+  if (self == nullptr) return;
+  for (TControl* child : self->controls_) {
+    if (child->parent_font_) child->FollowParentFont();
+  }
+}
+
+void TControl::FontChanged() { Invalidate(); }
+
+void TControl::SetColor(TColor value) {
+  if (value == color_) return;
+  color_ = value;
+  Invalidate();
+}
+
+void TControl::SetCursor(TCursor value) { cursor_ = value; }
+
+void TControl::SetCaption(const std::string& value) {
+  if (value == caption_) return;
+  caption_ = value;
+  Invalidate();
+}
+
+bool TControl::MouseCapture() const {
+  const TForm* form = ParentForm();
+  return form != nullptr && form->capture_ == this;
+}
+
+void TControl::SetMouseCapture(bool value) {
+  TForm* form = ParentForm();
+  if (form == nullptr) return;
+  if (value) {
+    form->capture_ = this;
+  } else if (form->capture_ == this) {
+    form->capture_ = nullptr;
+  }
+}
+
+TForm* TControl::ParentForm() const {
+  const TControl* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  return dynamic_cast<TForm*>(const_cast<TControl*>(top));
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int32_t x, int32_t y) {
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::MouseEnter() {
+  if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TControl::MouseLeave() {
+  if (OnMouseLeave) OnMouseLeave(this);
+}
+
+bool TControl::DoMouseWheel(TShiftState shift, int32_t wheel_delta, TPoint mouse_pos) {
+  bool handled = false;
+  if (OnMouseWheel) OnMouseWheel(this, shift, wheel_delta, mouse_pos, handled);
+  if (handled) return true;
+  const TMouseWheelUpDownEvent& updown = wheel_delta > 0 ? OnMouseWheelUp : OnMouseWheelDown;
+  if (wheel_delta != 0 && updown) updown(this, shift, mouse_pos, handled);
+  return handled;
+}
+
+void TControl::Resize() {
+  if (OnResize) OnResize(this);
+}
+
+TForm* GetParentForm(const TControl& control) { return control.ParentForm(); }
+
+// ---------------------------------------------------------------------------------------------
+// TWinControl
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  while (!controls_.empty()) delete controls_.back();
+}
+
+void TWinControl::InsertControl(TControl& control) {
+  controls_.push_back(&control);
+  auto* win = dynamic_cast<TWinControl*>(&control);
+  if (win == nullptr) return;
+  std::vector<TWinControl*> tabs = TabList();
+  std::erase(tabs, win);
+  const auto pos = static_cast<size_t>(std::clamp<int32_t>(win->requested_tab_order_, 0, static_cast<int32_t>(tabs.size())));
+  tabs.insert(tabs.begin() + static_cast<std::ptrdiff_t>(pos), win);
+  RenumberTabs(tabs);
+  if (window_created_) win->HandleNeeded();
+}
+
+void TWinControl::RemoveControl(TControl& control) {
+  ControlRemoving(control);
+  std::erase(controls_, &control);
+  auto* win = dynamic_cast<TWinControl*>(&control);
+  if (win != nullptr) {
+    win->requested_tab_order_ = INT32_MAX;
+    win->tab_order_ = -1;
+    std::vector<TWinControl*> tabs = TabList();
+    RenumberTabs(tabs);
+  }
+  Invalidate();
+}
+
+void TWinControl::ControlRemoving(TControl& control) {
+  if (Parent() != nullptr) Parent()->ControlRemoving(control);
+}
+
+void TWinControl::RenumberTabs(std::vector<TWinControl*>& list) {
+  for (size_t i = 0; i < list.size(); ++i) list[i]->tab_order_ = static_cast<int32_t>(i);
+}
+
+std::vector<TWinControl*> TWinControl::TabList() const {
+  std::vector<TWinControl*> list;
+  for (TControl* c : controls_) {
+    if (auto* win = dynamic_cast<TWinControl*>(c)) list.push_back(win);
+  }
+  std::ranges::stable_sort(list, {}, [](const TWinControl* w) { return static_cast<uint32_t>(w->tab_order_); });
+  return list;
+}
+
+void TWinControl::SetTabOrder(int32_t value) {
+  requested_tab_order_ = value < 0 ? INT32_MAX : value;
+  if (Parent() == nullptr) return;
+  std::vector<TWinControl*> tabs = Parent()->TabList();
+  std::erase(tabs, this);
+  const auto pos = static_cast<size_t>(std::min<int32_t>(requested_tab_order_, static_cast<int32_t>(tabs.size())));
+  tabs.insert(tabs.begin() + static_cast<std::ptrdiff_t>(pos), this);
+  RenumberTabs(tabs);
+}
+
+TControl* TWinControl::ControlAtPos(TPoint p) const {
+  TControl* graphic = nullptr;
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (!c->Visible() || !c->Enabled() || !Contains(c->BoundsRect(), p)) continue;
+    if (dynamic_cast<TWinControl*>(c) != nullptr) return c;  // windows lie above graphic controls
+    if (graphic == nullptr) graphic = c;
+  }
+  return graphic;
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const {
+  for (const TControl* c = control; c != nullptr; c = c->Parent()) {
+    if (c == this) return true;
+  }
+  return false;
+}
+
+bool TWinControl::CanFocus() const {
+  const TForm* form = ParentForm();
+  if (form == nullptr || !form->Enabled()) return false;
+  for (const TControl* c = this; c != form; c = c->Parent()) {
+    if (!c->Visible() || !c->Enabled()) return false;
+  }
+  return true;
+}
+
+bool TWinControl::Focused() const {
+  const TForm* form = ParentForm();
+  return form != nullptr && form->ActiveControl() == this;
+}
+
+void TWinControl::SetFocus() {
+  if (CanFocus()) ParentForm()->SetActiveControl(this);
+}
+
+void TWinControl::HandleNeeded() {
+  if (!window_created_) {
+    window_created_ = true;
+    needs_paint_ = true;
+    CreateWnd();
+  }
+  for (TControl* c : controls_) {
+    if (auto* win = dynamic_cast<TWinControl*>(c)) win->HandleNeeded();
+  }
+}
+
+void TWinControl::CreateWnd() { Surface(); }
+
+void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  TControl::SetBounds(left, top, width, height);
+  if (surface_ != nullptr) surface_->SetSize(Width(), Height());
+}
+
+void TWinControl::Invalidate() { needs_paint_ = true; }
+
+void TWinControl::Repaint() {
+  if (window_created_ && Showing()) PaintHandler();
+}
+
+TBitmap& TWinControl::Surface() {
+  if (surface_ == nullptr) surface_ = std::make_unique<TBitmap>(Width(), Height());
+  return *surface_;
+}
+
+TCanvas& TWinControl::SurfaceCanvas() { return Surface().Canvas(); }
+
+void TWinControl::PaintHandler() {
+  needs_paint_ = false;
+  TCanvas& canvas = SurfaceCanvas();
+  canvas.SetOrigin({0, 0});
+  canvas.ResetClipRect();
+  PaintWindow(canvas);
+  PaintGraphicChildren();
+}
+
+void TWinControl::PaintWindow(TCanvas& canvas) { canvas.Target().Fill(ColorToPixel(Color())); }
+
+void TWinControl::PaintGraphicChildren() {
+  const TRect client = ClientRect();
+  for (TControl* c : controls_) {
+    auto* graphic = dynamic_cast<TGraphicControl*>(c);
+    if (graphic == nullptr || !c->Visible()) continue;
+    const TRect r = Intersect(c->BoundsRect(), client);
+    if (r.Width() > 0 && r.Height() > 0) graphic->PaintOnParent();
+  }
+}
+
+void TWinControl::PaintInvalid() {
+  if (!Visible() || !window_created_) return;
+  if (needs_paint_) PaintHandler();
+  for (TControl* c : controls_) {
+    if (auto* win = dynamic_cast<TWinControl*>(c)) win->PaintInvalid();
+  }
+}
+
+void TWinControl::ComposeInto(TBitmap& dest, TPoint offset, const TRect& clip) {
+  const TRect r = Intersect(clip, Rect(offset.X, offset.Y, offset.X + Width(), offset.Y + Height()));
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  const TBitmap& src = Surface();
+  for (int32_t y = r.Top; y < r.Bottom; ++y) {
+    const uint32_t* from = src.ScanLine(y - offset.Y) + (r.Left - offset.X);
+    std::copy(from, from + r.Width(), dest.ScanLine(y) + r.Left);
+  }
+  for (TControl* c : controls_) {
+    auto* win = dynamic_cast<TWinControl*>(c);
+    if (win == nullptr || !win->Visible() || !win->window_created_) continue;
+    win->ComposeInto(dest, {offset.X + win->Left(), offset.Y + win->Top()}, r);
+  }
+}
+
+void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyPress(char& key) {
+  if (OnKeyPress) OnKeyPress(this, key);
+}
+
+void TWinControl::KeyUp(uint16_t& key, TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(this, key, shift);
+}
+
+void TWinControl::DoEnter() {
+  Invalidate();
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  Invalidate();
+  if (OnExit) OnExit(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCustomControl
+
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
+
+TCustomControl::~TCustomControl() = default;
+
+// The control paints all of itself: nothing is erased first, so a control that skips a paint
+// keeps its last picture.
+void TCustomControl::PaintWindow(TCanvas&) { Paint(); }
+
+// ---------------------------------------------------------------------------------------------
+// TGraphicControl
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+TGraphicControl::~TGraphicControl() = default;
+
+TCanvas& TGraphicControl::Canvas() {
+  if (canvas_ == nullptr) {
+    canvas_ = std::make_unique<TCanvas>(Parent() != nullptr ? Parent()->Surface() : NoSurface());
+    PlaceCanvas();
+  }
+  return *canvas_;
+}
+
+void TGraphicControl::PlaceCanvas() {
+  if (canvas_ == nullptr) return;
+  canvas_->SetOrigin({Left(), Top()});
+  const TRect parent_client = Parent() != nullptr ? Parent()->ClientRect() : TRect{};
+  canvas_->SetClipRect(Intersect(BoundsRect(), parent_client));
+}
+
+void TGraphicControl::SetParent(TWinControl* parent) {
+  canvas_.reset();
+  TControl::SetParent(parent);
+}
+
+void TGraphicControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  TControl::SetBounds(left, top, width, height);
+  PlaceCanvas();
+}
+
+void TGraphicControl::Invalidate() {
+  if (Parent() != nullptr) Parent()->Invalidate();
+}
+
+void TGraphicControl::Repaint() {
+  if (Parent() != nullptr && Parent()->HandleAllocated() && Showing()) PaintOnParent();
+}
+
+void TGraphicControl::PaintOnParent() {
+  Canvas();
+  PlaceCanvas();
+  Paint();
+}
+
+}  // namespace vexa

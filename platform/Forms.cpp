@@ -1,0 +1,335 @@
+#include "platform/Forms.h"
+
+#include <algorithm>
+
+#include "platform/Application.h"
+#include "platform/Screen.h"
+#include "platform/WindowHost.h"
+
+namespace vexa {
+
+namespace {
+
+TShiftStateFlag ButtonFlag(TMouseButton button) {
+  switch (button) {
+    case mbLeft:
+      return ssLeft;
+    case mbRight:
+      return ssRight;
+    case mbMiddle:
+      break;
+  }
+  return ssMiddle;
+}
+
+// `control` is `inner` or one of its ancestors.
+bool Encloses(const TControl& control, const TControl* inner) {
+  for (const TControl* c = inner; c != nullptr; c = c->Parent()) {
+    if (c == &control) return true;
+  }
+  return false;
+}
+
+// The controls of the form in tab order, depth first: a control, then what lies inside it.
+void CollectTabOrder(const TWinControl& parent, std::vector<TWinControl*>& out) {
+  for (TWinControl* c : parent.TabList()) {
+    out.push_back(c);
+    CollectTabOrder(*c, out);
+  }
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TCustomControl(owner) {
+  // A form stays hidden until it is shown.
+  TControl::SetVisible(false);
+}
+
+TForm::~TForm() {
+  Application().FormDestroyed(*this);
+  if (HandleAllocated()) Application().Host().DestroyWindow(*this);
+}
+
+void TForm::SetCaption(const std::string& value) {
+  TCustomControl::SetCaption(value);
+  if (HandleAllocated()) Application().Host().SetWindowCaption(*this, value);
+}
+
+void TForm::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  TCustomControl::SetBounds(left, top, width, height);
+  if (HandleAllocated() && !resizing_from_host_) Application().Host().SetWindowBounds(*this, BoundsRect());
+}
+
+void TForm::SetVisible(bool value) {
+  if (value == Visible()) return;
+  TWindowHost& host = Application().Host();
+  if (!value) {
+    ReleaseAllCapture();
+    hover_ = nullptr;
+    TControl::SetVisible(false);
+    if (OnHide) OnHide(this);
+    host.ShowWindow(*this, false);
+    return;
+  }
+  if (!HandleAllocated()) {
+    host.CreateWindow(*this);
+    HandleNeeded();
+    host.SetWindowCaption(*this, Caption());
+    host.SetWindowBounds(*this, BoundsRect());
+  }
+  TControl::SetVisible(true);
+  if (OnShow) OnShow(this);
+  host.ShowWindow(*this, true);
+  FlushPaints();
+}
+
+void TForm::Show() { SetVisible(true); }
+
+void TForm::Close() {
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == caNone || action == caMinimize) return;
+  if (Application().MainForm() == this) Application().Terminate();
+  Hide();
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control == active_control_) return;
+  TWinControl* old = active_control_;
+  active_control_ = control;
+  if (old != nullptr) old->DoExit();
+  if (control != nullptr && active_control_ == control) control->DoEnter();
+}
+
+void TForm::SelectNext(bool forward) {
+  std::vector<TWinControl*> order;
+  CollectTabOrder(*this, order);
+  std::erase_if(order, [this](const TWinControl* c) { return c != active_control_ && !(c->TabStop() && c->CanFocus()); });
+  if (order.empty()) return;
+  auto it = std::ranges::find(order, active_control_);
+  const auto n = static_cast<std::ptrdiff_t>(order.size());
+  std::ptrdiff_t i = it == order.end() ? (forward ? -1 : 0) : it - order.begin();
+  i = ((forward ? i + 1 : i - 1) % n + n) % n;
+  SetActiveControl(order[static_cast<size_t>(i)]);
+}
+
+// --- Mouse ----------------------------------------------------------------------------------
+
+TControl* TForm::TargetAt(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return nullptr;
+  TPoint p{x, y};
+  const TWinControl* window = this;
+  TControl* target = const_cast<TForm*>(this);
+  while (TControl* c = window->ControlAtPos(p)) {
+    target = c;
+    p = {p.X - c->Left(), p.Y - c->Top()};
+    window = dynamic_cast<const TWinControl*>(c);
+    if (window == nullptr) break;
+  }
+  return target;
+}
+
+void TForm::UpdateHover(TControl* hit) {
+  if (hit == hover_) return;
+  TControl* old = hover_;
+  hover_ = hit;
+  if (old != nullptr) old->MouseLeave();
+  if (hit != nullptr && hover_ == hit) hit->MouseEnter();
+}
+
+void TForm::UpdateCursor(const TControl* hit) { Screen().SetControlCursor(hit != nullptr ? hit->Cursor() : crDefault); }
+
+void TForm::HostMouseMove(TShiftState shift, int32_t x, int32_t y) {
+  TControl* hit = TargetAt(x, y);
+  if (capture_ == nullptr) UpdateHover(hit);
+  delivering_ = capture_ != nullptr ? capture_ : hit;
+  if (delivering_ != nullptr) {
+    const TPoint p = delivering_->ScreenToClient({x, y});
+    delivering_->WMMouseMove(shift, p.X, p.Y);
+  }
+  delivering_ = nullptr;
+  UpdateCursor(capture_ != nullptr ? capture_ : hit);
+  FlushPaints();
+}
+
+void TForm::HostMouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  DeliverPress(button, shift, x, y, false);
+  FlushPaints();
+}
+
+void TForm::HostDblClick(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  DeliverPress(button, shift | ssDouble, x, y, true);
+  FlushPaints();
+}
+
+void TForm::DeliverPress(TMouseButton button, TShiftState shift, int32_t x, int32_t y, bool dbl) {
+  TControl* target = capture_ != nullptr ? capture_ : TargetAt(x, y);
+  if (target == nullptr) return;
+  buttons_down_.include(ButtonFlag(button));
+  if (capture_ == nullptr) {
+    capture_ = target;
+    Application().Host().SetCapture(*this);
+  }
+  if (auto* win = dynamic_cast<TWinControl*>(target); win != nullptr && win != this && win->TabStop()) win->SetFocus();
+  if (button == mbLeft) click_candidate_ = dbl ? nullptr : target;
+  const TPoint p = target->ScreenToClient({x, y});
+  delivering_ = target;
+  if (dbl && button == mbLeft) target->DblClick();
+  if (delivering_ == target) target->MouseDown(button, shift, p.X, p.Y);
+  delivering_ = nullptr;
+}
+
+void TForm::HostMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  TControl* target = capture_ != nullptr ? capture_ : TargetAt(x, y);
+  buttons_down_.exclude(ButtonFlag(button));
+  if (target != nullptr) {
+    const TPoint p = target->ScreenToClient({x, y});
+    const bool clicks = button == mbLeft && click_candidate_ == target && target->ClicksOnRelease() &&
+                        p.X >= 0 && p.Y >= 0 && p.X < target->Width() && p.Y < target->Height();
+    if (button == mbLeft) click_candidate_ = nullptr;
+    delivering_ = target;
+    if (clicks) target->Click();
+    if (delivering_ == target) target->MouseUp(button, shift, p.X, p.Y);
+    delivering_ = nullptr;
+  }
+  if (buttons_down_.empty()) {
+    ReleaseAllCapture();
+    // Enter and leave wait while the mouse is held; catch up now.
+    TControl* hit = TargetAt(x, y);
+    UpdateHover(hit);
+    UpdateCursor(hit);
+  }
+  FlushPaints();
+}
+
+void TForm::ReleaseAllCapture() {
+  capture_ = nullptr;
+  buttons_down_ = {};
+  if (HandleAllocated()) Application().Host().ReleaseCapture(*this);
+}
+
+void TForm::HostMouseLeave() {
+  if (capture_ == nullptr) UpdateHover(nullptr);
+  FlushPaints();
+}
+
+void TForm::HostMouseWheel(TShiftState shift, int32_t wheel_delta, int32_t x, int32_t y) {
+  // Up the parent chain until someone handles it.
+  for (TControl* c = TargetAt(x, y); c != nullptr; c = c->Parent()) {
+    delivering_ = c;
+    const bool handled = c->DoMouseWheel(shift, wheel_delta, c->ScreenToClient({x, y}));
+    if (handled || delivering_ != c) break;
+  }
+  delivering_ = nullptr;
+  FlushPaints();
+}
+
+// --- Keys -----------------------------------------------------------------------------------
+
+TWinControl* TForm::KeyTarget() { return active_control_ != nullptr ? active_control_ : this; }
+
+TWinControl* TForm::DefaultButton() const {
+  std::vector<TWinControl*> order;
+  CollectTabOrder(*this, order);
+  auto it = std::ranges::find_if(order, [](const TWinControl* c) {
+    return (c->DialogCode() & DLGC_DEFPUSHBUTTON) != 0 && c->CanFocus();
+  });
+  return it != order.end() ? *it : nullptr;
+}
+
+bool TForm::HandleDialogKey(uint16_t key, TShiftState shift) {
+  const int32_t code = active_control_ != nullptr ? active_control_->DialogCode() : 0;
+  if ((code & DLGC_WANTALLKEYS) != 0) return false;
+  switch (key) {
+    case VK_TAB:
+      if ((code & DLGC_WANTTAB) != 0 || shift.contains(ssCtrl) || shift.contains(ssAlt)) return false;
+      SelectNext(!shift.contains(ssShift));
+      return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+      if ((code & DLGC_WANTARROWS) != 0 || active_control_ == nullptr) return false;
+      SelectNext(key == VK_RIGHT || key == VK_DOWN);
+      return true;
+    case VK_RETURN: {
+      TWinControl* button = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0 ? active_control_ : DefaultButton();
+      if (button == nullptr) return false;
+      button->Click();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TForm::HostKeyDown(uint16_t key, TShiftState shift) {
+  dialog_key_consumed_ = HandleDialogKey(key, shift);
+  if (!dialog_key_consumed_) KeyTarget()->KeyDown(key, shift);
+  FlushPaints();
+}
+
+void TForm::HostKeyPress(char key) {
+  if (!dialog_key_consumed_) KeyTarget()->KeyPress(key);
+  FlushPaints();
+}
+
+void TForm::HostKeyUp(uint16_t key, TShiftState shift) {
+  KeyTarget()->KeyUp(key, shift);
+  dialog_key_consumed_ = false;
+  FlushPaints();
+}
+
+// --- Window ---------------------------------------------------------------------------------
+
+void TForm::HostActivate(bool active) {
+  if (active != active_) {
+    active_ = active;
+    if (active) {
+      if (active_control_ == nullptr) SelectNext(true);
+      if (OnActivate) OnActivate(this);
+    } else if (OnDeactivate) {
+      OnDeactivate(this);
+    }
+  }
+  FlushPaints();
+}
+
+void TForm::HostResize(int32_t width, int32_t height) {
+  resizing_from_host_ = true;
+  SetBounds(Left(), Top(), width, height);
+  resizing_from_host_ = false;
+  FlushPaints();
+}
+
+const TBitmap& TForm::HostPaint() {
+  FlushPaints();
+  return composed_;
+}
+
+void TForm::ControlRemoving(TControl& control) {
+  if (Encloses(control, capture_)) capture_ = nullptr;
+  if (Encloses(control, hover_)) hover_ = nullptr;
+  if (Encloses(control, click_candidate_)) click_candidate_ = nullptr;
+  if (Encloses(control, delivering_)) delivering_ = nullptr;
+  if (Encloses(control, active_control_)) active_control_ = nullptr;
+}
+
+void TForm::Paint() {
+  Canvas().Target().Fill(ColorToPixel(Color()));
+  if (OnPaint) OnPaint(this);
+}
+
+void TForm::FlushPaints() {
+  if (!HandleAllocated()) return;
+  PaintInvalid();
+  Compose();
+  if (Visible()) Application().Host().Present(*this, composed_);
+}
+
+void TForm::Compose() {
+  if (composed_.Width() != Width() || composed_.Height() != Height()) composed_.SetSize(Width(), Height());
+  ComposeInto(composed_, {0, 0}, ClientRect());
+}
+
+}  // namespace vexa
