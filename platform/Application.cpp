@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/HeadlessHost.h"
+#include "platform/LayoutReader.h"
 
 namespace vexa {
 
@@ -19,6 +20,7 @@ void TApplication::RegisterFormLayout(const std::string& class_name, std::string
 }
 
 void TApplication::FormCreated(TForm& form) {
+  if (auto it = layouts_.find(form.ClassName()); it != layouts_.end()) ReadLayout(form, it->second);
   if (main_form_ == nullptr) main_form_ = &form;
   if (form.OnCreate) form.OnCreate(&form);
 }

@@ -17,7 +17,9 @@
 //     });
 //   }
 //
-// A storage default of std::nullopt means "always stored". Getters and setters are anything
+// A storage default of std::nullopt means "always stored". A derived class may declare a
+// property of its parent again, with its own storage default; lookups and the writer then use
+// its version. Getters and setters are anything
 // std::invoke can call on the class (member functions, or lambdas taking the object).
 // Names (properties, classes, enumeration identifiers, methods) compare case-insensitively.
 #include <cstdint>
@@ -83,6 +85,8 @@ struct TPropInfo {
   std::optional<TPropValue> StorageDefault;
   // False for properties read from layouts but never written (Font.Size beside Font.Height).
   bool Stored = true;
+  // When set, the writer stores the property only where it answers true (Font unless ParentFont).
+  std::function<bool(TObject&)> StoredWhen;
   int64_t Min = 0;  // integer and colour range
   int64_t Max = 0;
   const TEnumInfo* Enum = nullptr;  // enumerations and sets
@@ -112,7 +116,7 @@ struct TMethodInfo {
 // A published field of the root form (`Plotra1`), set to the component of that name once read.
 struct TFieldInfo {
   std::string Name;
-  // False when the component is not of the field's class.
+  // False when the component is not of the field's class; null clears the field.
   std::function<bool(TObject& form, TObject* component)> Assign;
 };
 
@@ -269,6 +273,16 @@ class TClassBuilder {
     return *this;
   }
 
+  // Getters overloaded on const (`TFont& Font()` beside `const TFont& Font() const`).
+  template <class T>
+  TClassBuilder& Object(std::string name, T& (C::*get)()) {
+    return Object<T& (C::*)()>(std::move(name), get);
+  }
+  template <class T>
+  TClassBuilder& Object(std::string name, T* (C::*get)()) {
+    return Object<T* (C::*)()>(std::move(name), get);
+  }
+
   // An event held in a public std::function member.
   template <class Sig>
   TClassBuilder& Event(std::string name, std::function<Sig> C::*field) {
@@ -307,6 +321,13 @@ class TClassBuilder {
     return *this;
   }
 
+  // The property declared last is written only where `pred(const C&)` holds.
+  template <class Pred>
+  TClassBuilder& StoredWhen(Pred pred) {
+    Last().StoredWhen = [pred](TObject& o) { return static_cast<bool>(pred(Self(o))); };
+    return *this;
+  }
+
   // A method published for handlers (`reg.Method("FormActivate", &TForm1::FormActivate)`).
   template <class... Args>
   TClassBuilder& Method(std::string name, void (C::*method)(Args...)) {
@@ -334,7 +355,7 @@ class TClassBuilder {
     f.Name = std::move(name);
     f.Assign = [field](TObject& form, TObject* component) {
       T* typed = dynamic_cast<T*>(component);
-      if (typed == nullptr) return false;
+      if (typed == nullptr && component != nullptr) return false;
       Self(form).*field = typed;
       return true;
     };
