@@ -10,6 +10,7 @@ packages=(
   fonts-liberation
   qt6-base-dev
   xvfb xauth xdotool
+  locales-all
 )
 
 missing=()
