@@ -1,6 +1,8 @@
 #include "axis/Ticks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/FloatText.h"
 #include "platform/Numeric.h"
@@ -15,17 +17,21 @@ constexpr long double kBoundaryTolerance = 1E-10L;
 // Above this many integers in the range a tick at every integer would stall the paint; the
 // widest automatic spacing serves instead.
 constexpr long double kMaxIntegerTicks = 10000.0L;
-constexpr int32_t kWidestMinTicks = 10;
+constexpr int32_t kMostMinTicks = 10;
 constexpr size_t kMaxLabelLength = 14;
 // Relative slack at both ends of a logarithmic axis.
 constexpr long double kLogSlack = 0.999999999L;
 
-// 10^n exactly where the type can hold it; negative powers by division, so that 2 * 10^-1 is the
-// nearest value to 0.2 and not a few ulps off it.
-long double PowerOfTen(long double n) {
+// 10^n exactly where the type can hold it (n up to 27); negative powers by division, so that
+// 2 * 10^-1 is the nearest value to 0.2 and not a few ulps off it.
+long double PowerOfTen(int32_t n) {
   long double p = 1.0L;
-  for (long double i = std::fabs(n); i >= 1.0L; i -= 1.0L) p *= 10.0L;
-  return n < 0.0L ? 1.0L / p : p;
+  long double square = 10.0L;
+  for (int64_t k = std::abs(int64_t{n}); k > 0; k >>= 1) {
+    if (k & 1) p *= square;
+    square *= square;
+  }
+  return n < 0 ? 1.0L / p : p;
 }
 
 // The first multiple of the step at or beyond Low in the axis direction, with 0.1 % of a step of
@@ -68,18 +74,20 @@ TTickSpacing DecadeSpacing(int32_t minTicks, long double low, long double high, 
     mantissa = 2.0L;
     s.Subdivisions = 4;
   }
-  s.Step = dir * mantissa * PowerOfTen(std::trunc(g));
+  s.Step = dir * mantissa * PowerOfTen(TruncInt(g));
   s.FirstTick = FirstMultiple(s.Step, low, dir);
   return s;
 }
 
 }  // namespace
 
+int32_t AutomaticMinTicks(int32_t minTicks) { return minTicks == 0 ? kMostMinTicks : std::clamp(minTicks, 2, kMostMinTicks); }
+
 TTickSpacing CalcTickSpacing(int32_t minTicks, long double low, long double high) {
-  if (low == high) return TTickSpacing{low, 0.0L, 1};
+  if (low == high || !std::isfinite(low) || !std::isfinite(high)) return TTickSpacing{low, 0.0L, 1};
   const long double dir = low < high ? 1.0L : -1.0L;
   if (minTicks == 0 && std::fabs(high - low) <= kMaxIntegerTicks) return IntegerSpacing(low, high, dir);
-  return DecadeSpacing(minTicks == 0 ? kWidestMinTicks : minTicks, low, high, dir);
+  return DecadeSpacing(AutomaticMinTicks(minTicks), low, high, dir);
 }
 
 int32_t LinearDecimals(int32_t decPlaces, double rangeLow, double rangeHigh) {
@@ -209,10 +217,10 @@ void LongPass(const TTickSettings& settings, const TTickSpacing& spacing, long d
   }
 }
 
-void LogLabel(const TTickSettings& settings, int32_t multiplier, long double exponent, long double value,
+void LogLabel(const TTickSettings& settings, int32_t multiplier, int32_t exponent, long double value,
               int32_t decimals, int32_t index, std::string& text) {
   if (decimals == -3) {
-    text = multiplier == 1 ? IntToStr(Round(exponent)) : std::string();
+    text = multiplier == 1 ? IntToStr(exponent) : std::string();
   } else {
     text = FormatTickNumber(value, decimals);
   }
@@ -252,7 +260,7 @@ void GenerateLogTicks(const TTickSettings& settings, TTickSink& sink) {
   const int32_t decimals = LogDecimals(settings.DecPlaces, settings.RangeLow, settings.RangeHigh);
   std::string text;
   int32_t labelled = 0;
-  for (long double e = std::floor(std::log10(low * kLogSlack));; e += 1.0L) {
+  for (int32_t e = TruncInt(std::floor(std::log10(low * kLogSlack)));; ++e) {
     const long double decade = PowerOfTen(e);
     for (int32_t m = 1; m <= lastMultiplier; ++m) {
       const long double v = m * decade;
@@ -270,7 +278,7 @@ void GenerateLogTicks(const TTickSettings& settings, TTickSink& sink) {
         sink.DrawLabel(value, text, lhDigit);
       }
     }
-    if (!(high >= kLogSlack * PowerOfTen(e + 1.0L))) break;
+    if (!(high >= kLogSlack * PowerOfTen(e + 1))) break;
   }
 }
 

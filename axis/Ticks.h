@@ -65,6 +65,10 @@ struct TTickSpacing {
   uint32_t Subdivisions = 1;
 };
 
+// The tick intervals an automatic spacing asks for: MinTicks clamped to 2 … 10, where 0 (a tick
+// at every integer) has to fall back to automatic steps it gives the densest spacing, 10.
+int32_t AutomaticMinTicks(int32_t minTicks);
+
 // MinTicks 0 places a tick at every integer; otherwise the step is the largest 1, 2 or 5 times a
 // power of ten not above |High - Low| / MinTicks. Low and High are the axis ends, unsorted.
 TTickSpacing CalcTickSpacing(int32_t minTicks, long double low, long double high);
