@@ -143,6 +143,10 @@ const std::vector<Case>& Cases() {
       {dtEEng, 2, 1234, "1.2k"},
       {dtEEng, 2, 1234, "+1,2k", true, true},
       {dtEEngNoDP, 2, 1234, "1k2"},
+      {dtEEng, 2, 1000, "1.0k"},
+      {dtEEng, 2, 0.001, "1.0m"},
+      {dtEEngNoDP, 2, 1e6, "1M0"},
+      {dtEEng, 2, -kInf, "-INF"},
       {dtEEng, 2, kNaN, "0.0"},
       // The state text is never touched.
       {dtState, 2, 1.5, "undefined"},
