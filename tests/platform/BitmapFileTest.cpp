@@ -10,10 +10,13 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
+#include "tests/platform/CanvasPicture.h"
 #include "tests/support/PngFile.h"
 
 namespace vexa {
 namespace {
+
+using testing::PixelRows;
 
 // What a test bitmap file holds. `rows` are listed top row first, each value a colour index
 // (1 to 8 bits), a raw pixel word (16 and 32 bits) or 0xRRGGBB (24 bits); the writer stores
@@ -30,8 +33,9 @@ struct BmpSpec {
   std::vector<std::vector<uint32_t>> rows = {};
 };
 
-void Put(std::vector<uint8_t>& out, uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+// Little-endian; bytes beyond the value's four are zero, so `Put(out, 0, 12)` reserves a field run.
+void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(i < 4 ? static_cast<uint8_t>(value >> (8 * i)) : 0);
 }
 
 void PutAt(std::vector<uint8_t>& out, size_t at, uint32_t value, int bytes) {
@@ -88,12 +92,6 @@ std::vector<uint8_t> WriteBmp(const BmpSpec& s) {
   }
   PutAt(out, 2, static_cast<uint32_t>(out.size()), 4);
   return out;
-}
-
-std::vector<std::vector<uint32_t>> Pixels(const TBitmap& bmp) {
-  std::vector<std::vector<uint32_t>> rows = {};
-  for (int32_t y = 0; y < bmp.Height(); ++y) rows.emplace_back(bmp.ScanLine(y), bmp.ScanLine(y) + bmp.Width());
-  return rows;
 }
 
 TBitmap& Load(TBitmap& bmp, const std::vector<uint8_t>& file) {
@@ -159,7 +157,7 @@ TEST(BitmapFile, DecodesEachFormatToExactPixels) {
   for (const GoodCase& c : GoodCases()) {
     TBitmap bmp;
     ASSERT_NO_THROW(Load(bmp, WriteBmp(c.spec))) << c.name;
-    EXPECT_EQ(Pixels(bmp), c.expected) << c.name;
+    EXPECT_EQ(PixelRows(bmp), c.expected) << c.name;
   }
 }
 
@@ -168,7 +166,7 @@ TEST(BitmapFile, AcceptsAMissingPaddingAfterTheLastRow) {
   file.pop_back();
   TBitmap bmp;
   Load(bmp, file);
-  EXPECT_EQ(Pixels(bmp), (std::vector<std::vector<uint32_t>>{{kRed}, {kBlue}}));
+  EXPECT_EQ(PixelRows(bmp), (std::vector<std::vector<uint32_t>>{{kRed}, {kBlue}}));
 }
 
 // A valid 2 x 2 file with an 8-bit colour table of 2 entries, for the bad files to start from.
@@ -240,7 +238,7 @@ TEST(BitmapFile, MalformedFilesRaiseAndLeaveTheBitmapAlone) {
     TBitmap bmp(3, 1);
     bmp.SetPixelAt(1, 0, 0x123456);
     EXPECT_THROW(Load(bmp, c.file), EInvalidGraphic) << c.name;
-    EXPECT_EQ(Pixels(bmp), (std::vector<std::vector<uint32_t>>{{kWhite, 0x123456, kWhite}})) << c.name;
+    EXPECT_EQ(PixelRows(bmp), (std::vector<std::vector<uint32_t>>{{kWhite, 0x123456, kWhite}})) << c.name;
   }
 }
 
@@ -266,7 +264,7 @@ TEST(BitmapFile, LoadsFromAFileAndNamesThePathOnFailure) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   TBitmap bmp;
   bmp.LoadFromFile(path);
-  EXPECT_EQ(Pixels(bmp), (std::vector<std::vector<uint32_t>>{{kRed, kBlue}}));
+  EXPECT_EQ(PixelRows(bmp), (std::vector<std::vector<uint32_t>>{{kRed, kBlue}}));
 
   const std::string missing = TempPath("missing.bmp");
   const std::string folder = ::testing::TempDir();
@@ -292,7 +290,7 @@ TEST(BitmapFile, SavesPngThatReadsBackExactly) {
   bmp.SaveToPNG(path);
   TBitmap back;
   LoadPngFile(back, path);
-  EXPECT_EQ(Pixels(back), Pixels(bmp));
+  EXPECT_EQ(PixelRows(back), PixelRows(bmp));
   EXPECT_THROW(bmp.SaveToPNG(TempPath("no/such/folder/x.png")), EFileError);
   EXPECT_THROW(TBitmap().SaveToPNG(TempPath("empty.png")), EFileError);
 }

@@ -16,6 +16,7 @@ namespace {
 
 using testing::InkedPixels;
 using testing::Picture;
+using testing::PixelRows;
 using testing::RowMajor;
 using testing::Rows;
 
@@ -278,9 +279,9 @@ TEST(CanvasLine, XorModeTwiceRestoresTheBitmap) {
     canvas.Pen().SetColor(clRed);
     canvas.Brush().SetColor(clBlue);
     figure(canvas);
-    EXPECT_NE(Picture(bmp), Picture(before));
+    EXPECT_NE(PixelRows(bmp), PixelRows(before));
     figure(canvas);
-    EXPECT_EQ(Picture(bmp), Picture(before));
+    EXPECT_EQ(PixelRows(bmp), PixelRows(before));
   }
 }
 

@@ -44,6 +44,13 @@ inline std::string Picture(const TBitmap& bmp) {
   return out;
 }
 
+// The raw pixel values, row by row, for comparisons that must see every bit.
+inline std::vector<std::vector<uint32_t>> PixelRows(const TBitmap& bmp) {
+  std::vector<std::vector<uint32_t>> rows;
+  for (int32_t y = 0; y < bmp.Height(); ++y) rows.emplace_back(bmp.ScanLine(y), bmp.ScanLine(y) + bmp.Width());
+  return rows;
+}
+
 // The expected picture, one string per row.
 inline std::string Rows(std::initializer_list<const char*> rows) {
   std::string out;

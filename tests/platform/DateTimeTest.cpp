@@ -62,7 +62,9 @@ TEST(DateTime, TimeOfDayRoundsToMillisecondsAndIgnoresTheSignOfTheDay) {
       {-1.25, 6, 0, 0, 0},
       {-0.75, 18, 0, 0, 0},
       {0.9999999999, 0, 0, 0, 0},  // rounds up into the next day
-      {1.5 / 86400000.0, 0, 0, 0, 2},
+      {1.6 / 86400000.0, 0, 0, 0, 2},
+      {1.4 / 86400000.0, 0, 0, 0, 1},
+      {1.0 / 86400.0, 0, 0, 1, 0},  // 999.99999... ms, not truncated to 999
       {std::nan(""), 0, 0, 0, 0},
   };
   for (const TimeCase& c : cases) {

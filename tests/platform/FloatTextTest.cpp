@@ -57,7 +57,7 @@ const FloatCase kFloatCases[] = {
     {1.0L / 3, ffFixed, 15, 18, "0.333333333333333000"},
     {1e20, ffFixed, 18, 2, "1E20"},
     {1.5e19, ffFixed, 18, 6, "1.5E19"},
-    {1234.5678, ffFixed, 3, 2, "1.23E3"},
+    {1234.5678, ffFixed, 3, 2, "1.23E03"},  // the general fallback keeps `digits` exponent digits
     // Number: fixed with thousands separators.
     {1234567.891, ffNumber, 18, 2, "1,234,567.89"},
     {-123456, ffNumber, 18, 0, "-123,456"},
