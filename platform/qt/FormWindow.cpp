@@ -1,0 +1,159 @@
+#include "platform/qt/FormWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "platform/Bitmap.h"
+#include "platform/Forms.h"
+#include "platform/qt/QtConversions.h"
+
+namespace vexa {
+
+TFormWindow::TFormWindow(TForm& form, QWidget* parent) : QWidget(parent), form_(&form) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  // Every pixel comes from the form: Qt need not clear the background first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Whether the program ends is the form's decision (closing the main form), not Qt's.
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+TFormWindow::~TFormWindow() = default;
+
+void TFormWindow::Present(const TBitmap& surface) {
+  presented_ = &surface;
+  update();
+}
+
+void TFormWindow::DetachForm() {
+  form_ = nullptr;
+  presented_ = nullptr;
+}
+
+template <typename F>
+void TFormWindow::Deliver(F&& deliver) {
+  if (form_ == nullptr) return;
+  ++dispatch_depth_;
+  deliver(*form_);
+  --dispatch_depth_;
+}
+
+bool TFormWindow::event(QEvent* event) {
+  if (isWindow() && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)) {
+    const bool active = event->type() == QEvent::WindowActivate;
+    Deliver([active](TForm& form) { form.HostActivate(active); });
+  }
+  return QWidget::event(event);
+}
+
+void TFormWindow::paintEvent(QPaintEvent*) {
+  ++paint_count_;
+  QPainter painter(this);
+  if (form_ == nullptr) {
+    painter.fillRect(rect(), Qt::white);
+    return;
+  }
+  // Exposed before the form presented anything: compose it now.
+  if (presented_ == nullptr) presented_ = &form_->HostPaint();
+  painter.drawImage(QPoint(0, 0), ImageView(*presented_));
+}
+
+void TFormWindow::resizeEvent(QResizeEvent*) {
+  const int32_t w = width();
+  const int32_t h = height();
+  Deliver([w, h](TForm& form) {
+    if (form.Width() != w || form.Height() != h) form.HostResize(w, h);
+  });
+}
+
+void TFormWindow::Button(QMouseEvent& event, bool double_click) {
+  TMouseButton button;
+  if (!MouseButtonOf(event.button(), button)) return;
+  const TShiftState shift = ShiftStateOf(event.modifiers(), event.buttons());
+  const QPoint p = PixelOf(event.position());
+  Deliver([&](TForm& form) {
+    if (double_click) {
+      form.HostDblClick(button, shift, p.x(), p.y());
+    } else {
+      form.HostMouseDown(button, shift, p.x(), p.y());
+    }
+  });
+}
+
+void TFormWindow::mousePressEvent(QMouseEvent* event) { Button(*event, false); }
+
+// Qt delivers the second press of a double click as this event alone, as the form expects.
+void TFormWindow::mouseDoubleClickEvent(QMouseEvent* event) { Button(*event, true); }
+
+void TFormWindow::mouseReleaseEvent(QMouseEvent* event) {
+  TMouseButton button;
+  if (!MouseButtonOf(event->button(), button)) return;
+  const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
+  const QPoint p = PixelOf(event->position());
+  Deliver([&](TForm& form) { form.HostMouseUp(button, shift, p.x(), p.y()); });
+}
+
+void TFormWindow::mouseMoveEvent(QMouseEvent* event) {
+  const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
+  const QPoint p = PixelOf(event->position());
+  Deliver([&](TForm& form) { form.HostMouseMove(shift, p.x(), p.y()); });
+}
+
+void TFormWindow::leaveEvent(QEvent*) {
+  Deliver([](TForm& form) { form.HostMouseLeave(); });
+}
+
+void TFormWindow::wheelEvent(QWheelEvent* event) {
+  // Qt reports eighths of a degree, 120 per notch, as the platform's wheel delta does.
+  const int32_t delta = event->angleDelta().y();
+  if (delta == 0) return;
+  const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
+  const QPoint p = PixelOf(event->position());
+  Deliver([&](TForm& form) { form.HostMouseWheel(shift, delta, p.x(), p.y()); });
+}
+
+void TFormWindow::keyPressEvent(QKeyEvent* event) {
+  const uint16_t key = VirtualKeyOf(event->key());
+  const TShiftState shift = ShiftStateOf(event->modifiers(), {});
+  const char typed = TypedChar(event->text());
+  Deliver([&](TForm& form) {
+    if (key != 0) form.HostKeyDown(key, shift);
+    if (typed != '\0') form.HostKeyPress(typed);
+  });
+}
+
+void TFormWindow::keyReleaseEvent(QKeyEvent* event) {
+  // A held key repeats its down (and character) only, as the platform's keyboard does.
+  if (event->isAutoRepeat()) return;
+  const uint16_t key = VirtualKeyOf(event->key());
+  if (key == 0) return;
+  const TShiftState shift = ShiftStateOf(event->modifiers(), {});
+  Deliver([&](TForm& form) { form.HostKeyUp(key, shift); });
+}
+
+void TFormWindow::focusInEvent(QFocusEvent* event) {
+  if (!isWindow()) Deliver([](TForm& form) { form.HostActivate(true); });
+  QWidget::focusInEvent(event);
+}
+
+void TFormWindow::focusOutEvent(QFocusEvent* event) {
+  if (!isWindow()) Deliver([](TForm& form) { form.HostActivate(false); });
+  QWidget::focusOutEvent(event);
+}
+
+void TFormWindow::closeEvent(QCloseEvent* event) {
+  if (!isWindow()) {
+    QWidget::closeEvent(event);
+    return;
+  }
+  // The form decides: it hides the window through the host, or stays open.
+  event->ignore();
+  Deliver([](TForm& form) { form.HostClose(); });
+}
+
+bool TFormWindow::focusNextPrevChild(bool) { return false; }
+
+}  // namespace vexa

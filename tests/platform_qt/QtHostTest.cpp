@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "XServer.h"
+#include "app/DemoForm.h"
+#include "platform/Application.h"
+#include "platform/Screen.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtHost.h"
+
+namespace vexa {
+namespace {
+
+using test::GrabScreen;
+using test::WaitUntil;
+using test::XDoTool;
+using test::XDoToolMoveTo;
+
+// The screen shows exactly what the form composed last.
+bool ScreenShowsForm(const TFormWindow& window, const TForm& form) {
+  const QImage shot = GrabScreen(window);
+  const TBitmap& composed = form.ComposedSurface();
+  if (shot.width() != composed.Width() || shot.height() != composed.Height()) return false;
+  for (int y = 0; y < shot.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+    const uint32_t* expected = composed.ScanLine(y);
+    for (int x = 0; x < shot.width(); ++x) {
+      if ((line[x] & 0xFFFFFF) != expected[x]) return false;
+    }
+  }
+  return true;
+}
+
+class QtHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_ = std::make_unique<TDemoForm>(nullptr);
+    form_->Show();
+    window_ = host_.Window(*form_);
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(WaitUntil([this] { return form_->Active() && ScreenShowsForm(*window_, *form_); }));
+  }
+  void TearDown() override { form_.reset(); }
+
+  // Screen pixel at a point of the form's client area.
+  uint32_t ScreenPixel(int x, int y) const { return GrabScreen(*window_).pixel(x, y) & 0xFFFFFF; }
+
+  TQtHost host_;
+  std::unique_ptr<TDemoForm> form_;
+  TFormWindow* window_ = nullptr;
+};
+
+TEST_F(QtHostTest, CheckBoxFollowsClickAndSpaceOnScreen) {
+  const TDemoPicture& picture = *form_->Picture;
+  // A point on the picture's first vertical grid line, clear of the wave.
+  const int grid_x = picture.Left() + 40;
+  const int grid_y = picture.Top() + 100;
+  EXPECT_EQ(ScreenPixel(grid_x, grid_y), 0xFFFFFFu);
+
+  TCheckBox& box = *form_->GridBox;
+  std::vector<std::string> click = XDoToolMoveTo(*window_, box.Left() + 6, box.Top() + box.Height() / 2);
+  click.insert(click.end(), {"click", "1"});
+  ASSERT_TRUE(XDoTool(click));
+  ASSERT_TRUE(WaitUntil([&] { return box.Checked(); }));
+  EXPECT_TRUE(WaitUntil([&] { return ScreenShowsForm(*window_, *form_); }));
+  EXPECT_EQ(ScreenPixel(grid_x, grid_y), 0xE0E0E0u);
+
+  // The click gave the check box the focus; Space toggles it back.
+  ASSERT_TRUE(XDoTool({"key", "space"}));
+  ASSERT_TRUE(WaitUntil([&] { return !box.Checked(); }));
+  EXPECT_TRUE(WaitUntil([&] { return ScreenShowsForm(*window_, *form_); }));
+  EXPECT_EQ(ScreenPixel(grid_x, grid_y), 0xFFFFFFu);
+}
+
+TEST_F(QtHostTest, DoubleClickAndCaptureArriveAsTheFormExpects) {
+  std::vector<std::string> log;
+  TDemoPicture& picture = *form_->Picture;
+  auto name = [](TMouseButton b, TShiftState s) {
+    return std::string(b == mbLeft ? "L" : "?") + (s.contains(ssDouble) ? " double" : "") +
+           (s.contains(ssLeft) ? " held" : "");
+  };
+  picture.OnMouseDown = [&](TObject*, TMouseButton b, TShiftState s, int32_t, int32_t) { log.push_back("down " + name(b, s)); };
+  picture.OnMouseUp = [&](TObject*, TMouseButton b, TShiftState s, int32_t x, int32_t y) {
+    log.push_back("up " + name(b, s) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  picture.OnDblClick = [&](TObject*) { log.push_back("dblclick"); };
+  picture.OnClick = [&](TObject*) { log.push_back("click"); };
+
+  std::vector<std::string> twice = XDoToolMoveTo(*window_, picture.Left() + 50, picture.Top() + 60);
+  twice.insert(twice.end(), {"click", "--repeat", "2", "--delay", "50", "1"});
+  ASSERT_TRUE(XDoTool(twice));
+  ASSERT_TRUE(WaitUntil([&] { return log.size() >= 5; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"down L held", "click", "up L 50,60", "dblclick", "down L double held",
+                                           "up L 50,60"}));
+
+  // Pressed on the picture, released outside the window: the picture keeps the mouse.
+  log.clear();
+  std::vector<std::string> drag = XDoToolMoveTo(*window_, picture.Left() + 20, picture.Top() + 30);
+  drag.push_back("mousedown");
+  drag.push_back("1");
+  const std::vector<std::string> outside = XDoToolMoveTo(*window_, -30, -40);
+  drag.insert(drag.end(), outside.begin(), outside.end());
+  drag.insert(drag.end(), {"mouseup", "1"});
+  ASSERT_TRUE(XDoTool(drag));
+  ASSERT_TRUE(WaitUntil([&] { return log.size() >= 2; }));
+  const std::string outside_at = std::to_string(-30 - picture.Left()) + "," + std::to_string(-40 - picture.Top());
+  EXPECT_EQ(log, (std::vector<std::string>{"down L held", "up L " + outside_at}));
+}
+
+TEST_F(QtHostTest, ScreenCursorReachesTheWindow) {
+  Screen().SetCursor(crCross);
+  EXPECT_EQ(window_->cursor().shape(), Qt::CrossCursor);
+
+  TCursorImage image;
+  image.Set(0, 0, cpBlack);
+  image.Set(1, 0, cpWhite);
+  image.HotX = 3;
+  image.HotY = 4;
+  Screen().SetCursors(7, image);
+  Screen().SetCursor(7);
+  const QCursor cursor = window_->cursor();
+  EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(cursor.hotSpot(), QPoint(3, 4));
+  const QImage pixels = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(pixels.pixel(0, 0), 0xFF000000u);
+  EXPECT_EQ(pixels.pixel(1, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(qAlpha(pixels.pixel(2, 0)), 0);
+
+  Screen().SetCursor(crDefault);
+  EXPECT_EQ(window_->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(QtHostTest, MessageBoxReturnsTheButtonChosen) {
+  struct Case {
+    uint32_t flags;
+    QMessageBox::StandardButton press;
+    int32_t answer;
+  };
+  for (const Case& c : {Case{MB_OK | MB_ICONINFORMATION, QMessageBox::Ok, IDOK},
+                        Case{MB_OKCANCEL | MB_ICONWARNING, QMessageBox::Cancel, IDCANCEL}}) {
+    std::string seen;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      seen = (box->windowTitle() + "|" + box->text()).toStdString();
+      box->button(c.press)->click();
+    });
+    EXPECT_EQ(host_.MessageBox("Sharing refused.", "Plot", c.flags), c.answer);
+    EXPECT_EQ(seen, "Plot|Sharing refused.");
+  }
+}
+
+TEST_F(QtHostTest, CloseButtonAndDoneHideTheWindow) {
+  window_->close();
+  EXPECT_FALSE(form_->Visible());
+  EXPECT_FALSE(window_->isVisible());
+
+  form_->Show();
+  ASSERT_TRUE(WaitUntil([this] { return ScreenShowsForm(*window_, *form_); }));
+  TButton& done = *form_->DoneButton;
+  std::vector<std::string> click = XDoToolMoveTo(*window_, done.Left() + 10, done.Top() + 10);
+  click.insert(click.end(), {"click", "1"});
+  ASSERT_TRUE(XDoTool(click));
+  EXPECT_TRUE(WaitUntil([&] { return !window_->isVisible(); }));
+  EXPECT_FALSE(form_->Visible());
+}
+
+TEST(QtHostLoop, QuitEndsTheLoopOrPreventsIt) {
+  TQtHost host;
+  host.Quit();
+  host.RunLoop();  // returns at once
+  QTimer::singleShot(0, [&] { host.Quit(); });
+  host.RunLoop();
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace vexa

@@ -1,0 +1,112 @@
+#include "XServer.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPixmap>
+#include <QScreen>
+#include <stdexcept>
+
+#include "platform/qt/FormWindow.h"
+
+extern char** environ;
+
+namespace vexa::test {
+
+namespace {
+
+constexpr int kServerStartMilliseconds = 20000;
+
+int Spawn(std::vector<std::string> args, const posix_spawn_file_actions_t* actions) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), environ) != 0) return -1;
+  return pid;
+}
+
+// The display number Xvfb writes to `fd` once it accepts connections.
+std::string ReadDisplayNumber(int fd) {
+  std::string number;
+  const QDeadlineTimer deadline(kServerStartMilliseconds);
+  while (!deadline.hasExpired()) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(deadline.remainingTime())) <= 0) break;
+    char c;
+    if (read(fd, &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
+  return number;
+}
+
+}  // namespace
+
+TXServer::TXServer() {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+  pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", "800x600x24", "-nolisten", "tcp"},
+               &actions);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe_fds[1]);
+  const std::string number = pid_ > 0 ? ReadDisplayNumber(pipe_fds[0]) : std::string();
+  close(pipe_fds[0]);
+  if (number.empty()) {
+    Stop();
+    throw std::runtime_error("Xvfb did not start");
+  }
+  display_ = ":" + number;
+}
+
+TXServer::~TXServer() { Stop(); }
+
+void TXServer::Stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+bool XDoTool(const std::vector<std::string>& args) {
+  std::vector<std::string> command{"xdotool"};
+  command.insert(command.end(), args.begin(), args.end());
+  const int pid = Spawn(command, nullptr);
+  if (pid <= 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeout_ms) {
+  const QDeadlineTimer deadline(timeout_ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return true;
+}
+
+QImage GrabScreen(const TFormWindow& window) {
+  const QWidget* top = window.window();
+  const QPoint offset = window.mapTo(top, QPoint(0, 0));
+  return window.screen()
+      ->grabWindow(top->winId(), offset.x(), offset.y(), window.width(), window.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<std::string> XDoToolMoveTo(const TFormWindow& window, int x, int y) {
+  const QPoint global = window.mapToGlobal(QPoint(x, y));
+  return {"mousemove", "--sync", std::to_string(global.x()), std::to_string(global.y())};
+}
+
+}  // namespace vexa::test

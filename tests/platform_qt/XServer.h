@@ -1,0 +1,42 @@
+#pragma once
+// A private X server (Xvfb) for the Qt tests, input through xdotool, and waiting for Qt.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+namespace vexa {
+
+class TFormWindow;
+
+namespace test {
+
+// Starts Xvfb on a display number it picks itself and ends it on destruction.
+class TXServer {
+ public:
+  TXServer();
+  ~TXServer();
+  TXServer(const TXServer&) = delete;
+  TXServer& operator=(const TXServer&) = delete;
+  // ":N".
+  const std::string& Display() const { return display_; }
+
+ private:
+  void Stop();
+
+  int pid_ = -1;
+  std::string display_;
+};
+
+// Runs xdotool with `args` on the current DISPLAY and waits for it; true when it succeeded.
+bool XDoTool(const std::vector<std::string>& args);
+// Processes Qt events until `done` holds or `timeout_ms` has passed; returns `done()`.
+bool WaitUntil(const std::function<bool()>& done, int timeout_ms = 10000);
+// The window as the X server shows it.
+QImage GrabScreen(const TFormWindow& window);
+// The X window id and the position inside it of `window`, for xdotool.
+std::vector<std::string> XDoToolMoveTo(const TFormWindow& window, int x, int y);
+
+}  // namespace test
+}  // namespace vexa
