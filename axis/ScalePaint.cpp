@@ -1,0 +1,267 @@
+// Drawing an axis: background and frame of an opaque axis, the ticks and labels the generators
+// place, the caption and the base line, with the axis events around them.
+#include <algorithm>
+
+#include "axis/DateTimeTicks.h"
+#include "axis/Scale.h"
+#include "base/DrawFrame.h"
+#include "platform/Canvas.h"
+#include "platform/Printer.h"
+#include "platform/Screen.h"
+
+namespace vexa {
+
+namespace {
+
+constexpr int32_t kShortTick = 4;
+constexpr int32_t kLongTickVertical = 6;
+constexpr int32_t kLongTickHorizontal = 7;
+// Gap between the base line and a label, and the gap of vertical labels beside their tick.
+constexpr int32_t kLabelGapHorizontal = 7;
+constexpr int32_t kLabelGapVertical = 8;
+constexpr int32_t kMessageGapVertical = 2;
+// Horizontal labels keep this far from the control's left and right edges.
+constexpr int32_t kEdgeGap = 2;
+constexpr size_t kMaxHorizontalLabel = 255;
+
+// Fonts on the printer keep the height they have at screen resolution.
+void RealiseOnPrinter(TFont& font, int32_t points, const TCanvas& canvas) {
+  font.SetPixelsPerInch(Screen().PixelsPerInch());
+  font.SetSize(points);
+  font.SetPixelsPerInch(GetDeviceCaps(canvas, LOGPIXELSY));
+}
+
+}  // namespace
+
+// Draws what the tick generators place: tick lines, labels, date lines and messages, and raises
+// the tick events; records the ticks in the axis's tick list.
+class TScalePainter final : public TTickSink {
+ public:
+  TScalePainter(TScale& scale, TCanvas& canvas, int32_t base, bool vertical)
+      : scale_(scale), canvas_(canvas), base_(base), vertical_(vertical), outward_(Outward(scale.ScaleType())) {}
+
+  void RecordTick(double value) override {
+    if (scale_.num_ticks_ >= kMaxRecordedTicks) return;
+    scale_.tick_list_[static_cast<size_t>(scale_.num_ticks_++)] = value;
+  }
+
+  void DrawTick(double value, TTickKind kind) override {
+    const int32_t p = scale_.ValueToPixel(value);
+    const int32_t length = kind == tkShort ? kShortTick : vertical_ ? kLongTickVertical : kLongTickHorizontal;
+    if (vertical_) {
+      canvas_.MoveTo(base_, p);
+      canvas_.LineTo(base_ + outward_ * length, p);
+    } else {
+      canvas_.MoveTo(p, base_);
+      canvas_.LineTo(p, base_ + outward_ * length);
+    }
+  }
+
+  void ReportTick(double value) override {
+    if (!scale_.OnScaleTickDrawn) return;
+    const int32_t p = scale_.ValueToPixel(value);
+    scale_.OnScaleTickDrawn(&scale_, &canvas_, scale_.ScaleType(), value, vertical_ ? base_ : p,
+                            vertical_ ? p : base_);
+  }
+
+  void DrawLabel(double value, std::string& text, TLabelHeight height) override {
+    if (!BeforeLabel(value, text)) return;
+    const int32_t p = scale_.ValueToPixel(value);
+    if (vertical_) {
+      const int32_t h = height == lhDigit ? DigitHeight() : canvas_.TextHeight(text);
+      WriteBeside(text, p - h / 2, kLabelGapVertical);
+    } else {
+      const int32_t top = outward_ > 0 ? base_ + kLabelGapHorizontal
+                                       : base_ - kLabelGapHorizontal - canvas_.TextHeight(text);
+      WriteCentred(text, p, top);
+    }
+  }
+
+  void DrawDateLine(double value, std::string& text) override {
+    if (!BeforeLabel(value, text)) return;
+    const int32_t p = scale_.ValueToPixel(value);
+    const int32_t h = canvas_.TextHeight(text);
+    if (vertical_) {
+      WriteBeside(text, p - 3 * (h / 2), kLabelGapVertical);
+    } else {
+      // One text height further from the base line than the time label.
+      const int32_t top = outward_ > 0 ? base_ + kLabelGapHorizontal + h : base_ - kLabelGapHorizontal - 2 * h;
+      WriteCentred(text, p, top);
+    }
+  }
+
+  void DrawMessage(std::string_view text, std::span<const std::string_view> lines) override {
+    const double middle = (static_cast<long double>(scale_.RangeLow()) + scale_.RangeHigh()) / 2.0L;
+    const int32_t p = scale_.ValueToPixel(middle);
+    if (!vertical_) {
+      canvas_.TextOut(p - canvas_.TextWidth(text) / 2, base_ + kLabelGapHorizontal, text);
+      return;
+    }
+    const int32_t h = canvas_.TextHeight("T");
+    int32_t top = p - h;
+    for (const std::string_view line : lines) {
+      WriteBeside(line, top, kMessageGapVertical);
+      top += h;
+    }
+  }
+
+ private:
+  // Ticks grow down and right from sctXT and sctYL base lines, up and left from the others.
+  static int32_t Outward(TScaleType type) { return type == sctXT || type == sctYL ? 1 : -1; }
+
+  // OnBeforeTickLabel; false when the label came back empty and nothing is to be drawn.
+  bool BeforeLabel(double value, std::string& text) {
+    if (scale_.OnBeforeTickLabel) scale_.OnBeforeTickLabel(&scale_, scale_.ScaleType(), value, text);
+    if (!vertical_ && text.size() > kMaxHorizontalLabel) text.resize(kMaxHorizontalLabel);
+    return !text.empty();
+  }
+
+  // The height of "0", measured once per render.
+  int32_t DigitHeight() {
+    if (digit_height_ < 0) digit_height_ = canvas_.TextHeight("0");
+    return digit_height_;
+  }
+
+  // Beside a vertical base line: starting `gap` right of it, or ending `gap` left of it.
+  void WriteBeside(std::string_view text, int32_t top, int32_t gap) {
+    const int32_t left = outward_ > 0 ? base_ + gap : base_ - gap - canvas_.TextWidth(text);
+    canvas_.TextOut(left, top, text);
+  }
+
+  // Centred on x, moved to stay 2 pixels inside the control's left and right edges.
+  void WriteCentred(std::string_view text, int32_t x, int32_t top) {
+    const int32_t half = canvas_.TextWidth(text) / 2;
+    const int32_t width = scale_.Width();
+    const int32_t left = x + half < width - kEdgeGap ? x - std::min(half, x - kEdgeGap) : width - 2 * half - kEdgeGap;
+    canvas_.TextOut(left, top, text);
+  }
+
+  TScale& scale_;
+  TCanvas& canvas_;
+  const int32_t base_;
+  const bool vertical_;
+  const int32_t outward_;
+  int32_t digit_height_ = -1;
+};
+
+bool TScale::CanPaint() const {
+  const TComponentState state = ComponentState();
+  if (!Visible() && (!state.contains(csDesigning) || embedded_)) return false;
+  return !state.contains(csLoading) && !paint_suppressed_;
+}
+
+void TScale::Paint() {
+  if (!CanPaint()) return;
+  TCanvas& target = target_canvas_ != nullptr ? *target_canvas_ : Canvas();
+  const TPoint offset = target_canvas_ != nullptr ? target_offset_ : TPoint{};
+  target.SetFont(Font());
+  if (OnBeforeScaleRendered) OnBeforeScaleRendered(this, &target);
+  if (transparent_)
+    PaintTransparent(target, offset);
+  else
+    PaintOpaque(target, offset);
+}
+
+void TScale::PaintWindow(TCanvas& canvas) {
+  if (transparent_) canvas.Target().Fill(ColorToPixel(Color()));
+  Paint();
+}
+
+void TScale::PaintTransparent(TCanvas& target, TPoint offset) {
+  target.Pen().SetColor(color_scale_);
+  const int32_t base = BasePosition(offset);
+  Render(target, base, Vertical());
+  if (show_base_line_) DrawBaseLine(target, base);
+  if (OnAfterScaleRendered) OnAfterScaleRendered(this, &target);
+}
+
+void TScale::PaintOpaque(TCanvas& target, TPoint offset) {
+  const int32_t w = Width();
+  const int32_t h = Height();
+  buffer_.SetSize(w, h);
+  TCanvas& canvas = buffer_.Canvas();
+  canvas.SetFont(Font());
+  // A handler may have changed the pen on this canvas during the previous paint.
+  canvas.Pen().SetStyle(psSolid);
+  canvas.Pen().SetWidth(1);
+  canvas.Pen().SetMode(pmCopy);
+  canvas.Pen().SetColor(color_back_gnd_);
+  canvas.Brush().SetColor(color_back_gnd_);
+  canvas.Rectangle(0, 0, w, h);
+  canvas.Pen().SetColor(color_scale_);
+  const int32_t base = BasePosition({});
+  Render(canvas, base, Vertical());
+  if (show_base_line_) DrawBaseLine(canvas, base);
+  if (OnAfterScaleRendered) OnAfterScaleRendered(this, &canvas);
+  DrawFrame(canvas, frame_style_, 0, 0, w - 1, h - 1, scheme_highlight_, clSilver, scheme_shadow_, scheme_dark_,
+            scheme_dark_);
+  target.Draw(offset.X, offset.Y, buffer_);
+}
+
+int32_t TScale::BasePosition(TPoint offset) const {
+  switch (settings_.ScaleType) {
+    case sctXB:
+      return offset.Y + Height() - margin_bottom_ - 1;
+    case sctXT:
+      return offset.Y + margin_top_;
+    case sctYL:
+      return offset.X + margin_left_;
+    case sctYR:
+      break;
+  }
+  return offset.X + Width() - margin_right_ - 1;
+}
+
+void TScale::DrawBaseLine(TCanvas& canvas, int32_t base) const {
+  if (Vertical()) {
+    canvas.MoveTo(base, margin_top_);
+    canvas.LineTo(base, Height() - margin_bottom_ - 1);
+  } else {
+    canvas.MoveTo(margin_left_, base);
+    canvas.LineTo(Width() - margin_right_ - 1, base);
+  }
+}
+
+void TScale::RenderHorizontal(TCanvas& canvas, int32_t baseY) { Render(canvas, baseY, false); }
+
+void TScale::RenderVertical(TCanvas& canvas, int32_t baseX) { Render(canvas, baseX, true); }
+
+void TScale::Render(TCanvas& canvas, int32_t base, bool vertical) {
+  if (&canvas == &Printer().Canvas()) RealiseOnPrinter(canvas.Font(), Font().Size(), canvas);
+  canvas.Brush().SetStyle(transparent_ ? bsClear : bsSolid);
+  num_ticks_ = 0;
+  tick_list_.resize(kMaxRecordedTicks);
+  RenderTicks(canvas, base, vertical);
+  DrawCaption(canvas, base, vertical);
+}
+
+void TScale::RenderTicks(TCanvas& canvas, int32_t base, bool vertical) {
+  TScalePainter painter(*this, canvas, base, vertical);
+  if (settings_.LabelType == ftDateTime) {
+    GenerateDateTimeTicks(settings_, *date_format_, painter);
+  } else if (settings_.LabelType == ftTime && GenerateTimeTicks(settings_, painter)) {
+    return;
+  } else if (settings_.Logarithmic) {
+    GenerateLogTicks(settings_, painter);
+  } else {
+    GenerateLinearTicks(settings_, painter);
+  }
+}
+
+void TScale::DrawCaption(TCanvas& canvas, int32_t base, bool vertical) {
+  const std::string& caption = Caption();
+  if (caption.empty()) return;
+  const int32_t start = vertical ? margin_top_ : margin_left_;
+  const int32_t end = vertical ? Height() - margin_bottom_ : Width() - margin_right_;
+  int32_t along = start;
+  if (caption_anchor_ == uaSclCenter) along = start + (end - start) / 2;
+  if (caption_anchor_ == uaSclBotRgt) along = end;
+  int32_t x = (vertical ? base : along) + caption_pos_x_;
+  const int32_t y = (vertical ? along : base) + caption_pos_y_;
+  const int32_t width = canvas.TextWidth(caption);
+  if (caption_alignment_ == taRightJustify) x -= width;
+  if (caption_alignment_ == taCenter) x -= width / 2;
+  canvas.TextOut(x, y, caption);
+}
+
+}  // namespace vexa
