@@ -220,5 +220,20 @@ TEST_F(PrinterMarkTest, PatternShapesBecomeLines) {
   }
 }
 
+// The chequer is 25 zero-length lines on paper: a one-pixel pen draws no pixel for them, the
+// round caps of a 3-pixel pen make dots that close up into a 9 x 9 block.
+TEST_F(PrinterMarkTest, ChequerIsZeroLengthLines) {
+  const std::pair<int, Rows> cases[] = {
+      {1, Rows(9, ".........")},
+      {3, Rows(9, "#########")},
+  };
+  for (const auto& [width, rows] : cases) {
+    Printer().SetPage(kSize, kSize, 300);
+    Printer().Canvas().Pen().SetWidth(width);
+    DrawMark(Printer().Canvas(), 18, kCentre, kCentre);
+    EXPECT_EQ(Art(Printer().Page(), kCentre - 4, kCentre - 4, kCentre + 5, kCentre + 5, clRed), rows) << width;
+  }
+}
+
 }  // namespace
 }  // namespace vexa
