@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/HeadlessHost.h"
 #include "platform/LayoutReader.h"
+#include "platform/Screen.h"
 
 namespace vexa {
 
@@ -13,7 +14,10 @@ TApplication::~TApplication() {
   while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
 }
 
-void TApplication::SetHost(TWindowHost* host) { host_ = host != nullptr ? host : headless_.get(); }
+void TApplication::SetHost(TWindowHost* host) {
+  host_ = host != nullptr ? host : headless_.get();
+  Screen().UpdateHost();
+}
 
 void TApplication::RegisterFormLayout(const std::string& class_name, std::string_view layout) {
   layouts_[class_name] = std::string(layout);

@@ -36,9 +36,10 @@ class TScreen {
   void SetControlCursor(TCursor value);
   // What the host shows: the screen cursor unless it is crDefault, else the control's.
   TCursor EffectiveCursor() const { return cursor_ != crDefault ? cursor_ : control_cursor_; }
+  // Tells the application's host which cursor to show; also when the host has been replaced.
+  void UpdateHost();
 
  private:
-  void UpdateHost();
 
   TCursor cursor_ = crDefault;
   TCursor control_cursor_ = crDefault;

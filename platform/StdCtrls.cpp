@@ -49,8 +49,10 @@ void TButtonControl::SetPressed(bool value) {
   Invalidate();
 }
 
+// A pressed button takes the focus whether or not Tab stops at it.
 void TButtonControl::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
   if (button == mbLeft) {
+    SetFocus();
     mouse_held_ = true;
     SetPressed(true);
   }

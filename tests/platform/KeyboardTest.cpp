@@ -1,0 +1,180 @@
+// Focus and keys on the platform's push button and check box, through the headless host: tab
+// order, Space and Enter, the dialog-code query and their look.
+#include <gtest/gtest.h>
+
+#include "platform/StdCtrls.h"
+#include "tests/platform/InputProbe.h"
+#include "tests/support/Golden.h"
+
+namespace vexa {
+namespace {
+
+// Form 200 x 80 with, in creation order: Done (tab order 2, the default button), Other (1),
+// Box (0), Off (disabled), NoStop (TabStop False).
+class KeyboardTest : public HostedFormTest {
+ protected:
+  void SetUp() override {
+    HostedFormTest::SetUp();
+    form->SetBounds(0, 0, 200, 80);
+    done = Make<TButton>("Done", Rect(110, 45, 190, 70));
+    other = Make<TButton>("Other", Rect(110, 10, 190, 35));
+    box = Make<TCheckBox>("Box", Rect(10, 10, 100, 27));
+    off = Make<TCheckBox>("Off", Rect(10, 30, 100, 47));
+    no_stop = Make<TButton>("NoStop", Rect(10, 50, 100, 75));
+    done->SetTabOrder(2);
+    other->SetTabOrder(1);
+    box->SetTabOrder(0);
+    done->SetDefault(true);
+    off->SetEnabled(false);
+    no_stop->SetTabStop(false);
+    form->Show();
+  }
+
+  template <class C>
+  C* Make(const std::string& name, TRect bounds) {
+    auto* c = new C(form.get());
+    c->SetName(name);
+    c->SetParent(form.get());
+    c->SetBoundsRect(bounds);
+    c->SetCaption(name);
+    c->OnClick = [this](TObject* sender) { log.push_back(static_cast<TComponent*>(sender)->Name() + " click"); };
+    return c;
+  }
+
+  std::string FocusedName() const {
+    return form->ActiveControl() != nullptr ? form->ActiveControl()->Name() : "none";
+  }
+
+  TButton* done = nullptr;
+  TButton* other = nullptr;
+  TCheckBox* box = nullptr;
+  TCheckBox* off = nullptr;
+  TButton* no_stop = nullptr;
+};
+
+TEST_F(KeyboardTest, TabMovesTheFocusInTabOrderOverWhatCanTakeIt) {
+  EXPECT_EQ(FocusedName(), "Box") << "activation focuses the first in tab order";
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    host.Key(*form, VK_TAB);
+    seen.push_back(FocusedName());
+  }
+  host.SetModifiers({ssShift});
+  host.Key(*form, VK_TAB);
+  seen.push_back(FocusedName());
+  EXPECT_EQ(seen, (std::vector<std::string>{"Other", "Done", "Box", "Done"}));
+
+  host.SetModifiers({});
+  host.Click(*form, 20, 60);
+  EXPECT_EQ(FocusedName(), "NoStop") << "a click focuses a button even without TabStop";
+  host.Key(*form, VK_TAB);
+  EXPECT_EQ(FocusedName(), "Box");
+  EXPECT_EQ(Take(), TEventLog{"NoStop click"});
+}
+
+TEST_F(KeyboardTest, SpaceClicksTheFocusedControlAndEnterTheFocusedOrTheDefaultButton) {
+  struct TCase {
+    const char* focus;
+    uint16_t key;
+    bool with_default;
+    TEventLog clicks;
+    bool checked_after;
+  };
+  const TCase cases[] = {
+      {"Box", VK_SPACE, true, {"Box click"}, true},
+      {"Box", VK_RETURN, true, {"Done click"}, false},
+      {"Box", VK_RETURN, false, {}, false},
+      {"Other", VK_SPACE, true, {"Other click"}, false},
+      {"Other", VK_RETURN, true, {"Other click"}, false},
+      {"Done", VK_RETURN, false, {"Done click"}, false},
+  };
+  for (const TCase& c : cases) {
+    box->SetChecked(false);
+    done->SetDefault(c.with_default);
+    dynamic_cast<TWinControl&>(*form->FindComponent(c.focus)).SetFocus();
+    Take();
+    host.Key(*form, c.key);
+    EXPECT_EQ(Take(), c.clicks) << FocusedName() << " key " << c.key;
+    EXPECT_EQ(box->Checked(), c.checked_after) << FocusedName() << " key " << c.key;
+  }
+}
+
+TEST_F(KeyboardTest, SpaceClicksOnReleaseAndNotWhenTheFocusLeftMeanwhile) {
+  other->SetFocus();
+  host.KeyDown(*form, VK_SPACE);
+  EXPECT_TRUE(other->Pressed());
+  EXPECT_TRUE(Take().empty());
+  host.KeyUp(*form, VK_SPACE);
+  EXPECT_FALSE(other->Pressed());
+  EXPECT_EQ(Take(), TEventLog{"Other click"});
+
+  host.KeyDown(*form, VK_SPACE);
+  host.Key(*form, VK_TAB);
+  host.KeyUp(*form, VK_SPACE);
+  EXPECT_FALSE(other->Pressed());
+  EXPECT_EQ(FocusedName(), "Done");
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(KeyboardTest, CheckBoxTogglesByMouseAndFiresOnClickWhenSetByCode) {
+  host.Click(*form, 15, 18);
+  EXPECT_TRUE(box->Checked());
+  host.Drag(*form, {15, 18}, {15, 40});
+  EXPECT_TRUE(box->Checked()) << "released outside: no toggle";
+  box->SetChecked(false);
+  box->SetChecked(false);
+  EXPECT_EQ(Take(), (TEventLog{"Box click", "Box click"}));
+}
+
+// A control that answers the dialog-code query with `code` and notes the keys it receives.
+class TKeyProbe : public TCustomControl {
+ public:
+  TKeyProbe(TComponent* owner, int32_t code) : TCustomControl(owner), code_(code) { SetTabStop(true); }
+  int32_t DialogCode() const override { return code_; }
+  std::vector<uint16_t> keys;
+
+ protected:
+  void KeyDown(uint16_t& key, TShiftState shift) override {
+    keys.push_back(key);
+    TCustomControl::KeyDown(key, shift);
+  }
+
+ private:
+  int32_t code_;
+};
+
+TEST_F(KeyboardTest, DialogCodeDecidesWhichKeysTheFocusedControlKeeps) {
+  struct TCase {
+    int32_t code;
+    uint16_t key;
+    bool control_gets_key;
+  };
+  const TCase cases[] = {
+      {0, VK_TAB, false},           {0, VK_RIGHT, false},           {0, VK_RETURN, false}, {0, 'A', true},
+      {DLGC_WANTTAB, VK_TAB, true}, {DLGC_WANTTAB, VK_DOWN, false}, {DLGC_WANTARROWS, VK_DOWN, true},
+      {DLGC_WANTARROWS, VK_TAB, false}, {DLGC_WANTALLKEYS, VK_RETURN, true}, {DLGC_WANTALLKEYS, VK_TAB, true},
+  };
+  for (const TCase& c : cases) {
+    auto probe = std::make_unique<TKeyProbe>(form.get(), c.code);
+    probe->SetParent(form.get());
+    probe->SetFocus();
+    Take();
+    host.Key(*form, c.key);
+    const bool got = probe->keys == std::vector<uint16_t>{c.key};
+    EXPECT_EQ(got, c.control_gets_key) << "code " << c.code << " key " << c.key;
+    EXPECT_EQ(form->ActiveControl() == probe.get(), got || c.key == VK_RETURN) << "code " << c.code << " key " << c.key;
+    EXPECT_EQ(Take(), c.key == VK_RETURN && !got ? TEventLog{"Done click"} : TEventLog{});
+  }
+}
+
+TEST_F(KeyboardTest, ButtonsAndCheckBoxesDrawInOneFlatStyle) {
+  box->SetChecked(true);
+  off->SetChecked(true);
+  other->SetFocus();
+  host.KeyDown(*form, VK_SPACE);
+  EXPECT_TRUE(MatchesGolden(host.Surface(*form), "platform/buttons"));
+  host.KeyUp(*form, VK_SPACE);
+}
+
+}  // namespace
+}  // namespace vexa
