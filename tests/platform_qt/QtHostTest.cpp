@@ -20,24 +20,10 @@ namespace vexa {
 namespace {
 
 using test::GrabScreen;
+using test::ScreenShowsForm;
 using test::WaitUntil;
 using test::XDoTool;
 using test::XDoToolMoveTo;
-
-// The screen shows exactly what the form composed last.
-bool ScreenShowsForm(const TFormWindow& window, const TForm& form) {
-  const QImage shot = GrabScreen(window);
-  const TBitmap& composed = form.ComposedSurface();
-  if (shot.width() != composed.Width() || shot.height() != composed.Height()) return false;
-  for (int y = 0; y < shot.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-    const uint32_t* expected = composed.ScanLine(y);
-    for (int x = 0; x < shot.width(); ++x) {
-      if ((line[x] & 0xFFFFFF) != expected[x]) return false;
-    }
-  }
-  return true;
-}
 
 class QtHostTest : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <stdexcept>
 
+#include "platform/Forms.h"
 #include "platform/qt/FormWindow.h"
 
 extern char** environ;
@@ -102,6 +103,20 @@ QImage GrabScreen(const TFormWindow& window) {
       ->grabWindow(top->winId(), offset.x(), offset.y(), window.width(), window.height())
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
+}
+
+bool ScreenShowsForm(const TFormWindow& window, const TForm& form) {
+  const QImage shot = GrabScreen(window);
+  const TBitmap& composed = form.ComposedSurface();
+  if (shot.width() != composed.Width() || shot.height() != composed.Height()) return false;
+  for (int y = 0; y < shot.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+    const uint32_t* expected = composed.ScanLine(y);
+    for (int x = 0; x < shot.width(); ++x) {
+      if ((line[x] & 0xFFFFFF) != expected[x]) return false;
+    }
+  }
+  return true;
 }
 
 std::vector<std::string> XDoToolMoveTo(const TFormWindow& window, int x, int y) {

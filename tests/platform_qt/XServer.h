@@ -8,6 +8,7 @@
 
 namespace vexa {
 
+class TForm;
 class TFormWindow;
 
 namespace test {
@@ -35,6 +36,8 @@ bool XDoTool(const std::vector<std::string>& args);
 bool WaitUntil(const std::function<bool()>& done, int timeout_ms = 10000);
 // The window as the X server shows it.
 QImage GrabScreen(const TFormWindow& window);
+// The screen shows exactly what the form composed last.
+bool ScreenShowsForm(const TFormWindow& window, const TForm& form);
 // The X window id and the position inside it of `window`, for xdotool.
 std::vector<std::string> XDoToolMoveTo(const TFormWindow& window, int x, int y);
 
