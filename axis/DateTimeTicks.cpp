@@ -21,6 +21,8 @@ constexpr double kHighestRange = 3000000.0;
 constexpr long double kWalkSlack = 1E-8L;
 // Tick positions count as on a range end within this part of a short step.
 constexpr long double kEndSlack = 1E-6L;
+// A quotient this close to a step counts as reaching it: 0.3 / 3 is a step of 0.1.
+constexpr long double kStepTolerance = 1.0L + 1E-9L;
 
 // ---------------------------------------------------------------------------------------------
 // Elapsed time, in seconds
@@ -65,7 +67,7 @@ std::string ElapsedTimeLabel(long double seconds, bool withMilliseconds) {
 // The largest table step not above q; kTimeSteps.size() when none applies.
 size_t ChooseTimeStep(long double q) {
   size_t index = kTimeSteps.size() - 1;
-  while (index > 0 && q < kTimeSteps[index].seconds) --index;
+  while (index > 0 && q * kStepTolerance < kTimeSteps[index].seconds) --index;
   const bool applies = index > 0 && index < kTimeSteps.size() - 1;
   return applies ? index : kTimeSteps.size();
 }
@@ -186,7 +188,7 @@ template <typename T, size_t N, typename Size>
 const T& LargestNotAbove(const std::array<T, N>& candidates, long double limit, Size size) {
   size_t best = 0;
   for (size_t i = 1; i < N; ++i) {
-    if (size(candidates[i]) <= limit) best = i;
+    if (size(candidates[i]) <= limit * kStepTolerance) best = i;
   }
   return candidates[best];
 }
@@ -351,13 +353,12 @@ class DateTimeWalk {
   // Step: the largest 1, 2 or 5 times a power of ten not above `a` years; short steps of a half
   // (1, 2) or a fifth (5) of it.
   static YearSteps ChooseYearSteps(long double a, bool shortTicks) {
-    constexpr long double kTolerance = 1.0L + 1E-9L;
     int64_t power = 1;
-    while (power * 10 <= a * kTolerance) power *= 10;
+    while (power * 10 <= a * kStepTolerance) power *= 10;
     int32_t factor = 1;
-    if (5 * power <= a * kTolerance) {
+    if (5 * power <= a * kStepTolerance) {
       factor = 5;
-    } else if (2 * power <= a * kTolerance) {
+    } else if (2 * power <= a * kStepTolerance) {
       factor = 2;
     }
     const auto step = static_cast<int32_t>(factor * power);

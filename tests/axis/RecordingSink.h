@@ -1,6 +1,9 @@
 #pragma once
 // A tick sink that writes down what a generator asks for, so that placement and labels can be
 // compared with tables.
+#include <gtest/gtest.h>
+
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +54,40 @@ inline std::string Join(const std::vector<double>& values) {
   std::ostringstream out;
   for (size_t i = 0; i < values.size(); ++i) out << (i ? " " : "") << values[i];
   return out.str();
+}
+
+inline TTickSettings Settings(double low, double high, int32_t minTicks = 3, int32_t decPlaces = -2) {
+  TTickSettings s;
+  s.RangeLow = low;
+  s.RangeHigh = high;
+  s.MinTicks = minTicks;
+  s.DecPlaces = decPlaces;
+  return s;
+}
+
+// One row of a tick table: the long ticks and labels a generator should give for the settings,
+// and its short ticks unless nullptr.
+struct TickCase {
+  const char* name;
+  TTickSettings settings;
+  const char* longTicks;
+  const char* labels;
+  const char* shortTicks;
+};
+
+// Runs the generator on every row and compares what it drew.
+template <typename Generator>
+void ExpectTickTable(std::span<const TickCase> cases, Generator generate) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingSink sink;
+    generate(c.settings, sink);
+    EXPECT_EQ(Join(sink.longTicks), c.longTicks);
+    EXPECT_EQ(Join(sink.labels), c.labels);
+    if (c.shortTicks) {
+      EXPECT_EQ(Join(sink.shortTicks), c.shortTicks);
+    }
+  }
 }
 
 }  // namespace vexa

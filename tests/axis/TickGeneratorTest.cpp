@@ -6,15 +6,6 @@
 namespace vexa {
 namespace {
 
-TTickSettings Settings(double low, double high, int32_t minTicks = 3, int32_t decPlaces = -2) {
-  TTickSettings s;
-  s.RangeLow = low;
-  s.RangeHigh = high;
-  s.MinTicks = minTicks;
-  s.DecPlaces = decPlaces;
-  return s;
-}
-
 TEST(FormatTickNumber, FixedAndTwoDigitExponential) {
   struct Case {
     long double value;
@@ -32,14 +23,6 @@ TEST(FormatTickNumber, FixedAndTwoDigitExponential) {
   }
 }
 
-struct LinearCase {
-  const char* name;
-  TTickSettings settings;
-  const char* longTicks;
-  const char* labels;
-  const char* shortTicks;  // nullptr: not checked
-};
-
 TEST(LinearTicks, PlacesTicksAndLabels) {
   auto user = [](const char* texts) {
     TTickSettings s = Settings(0, 4);
@@ -53,7 +36,7 @@ TEST(LinearTicks, PlacesTicksAndLabels) {
   };
   TTickSettings noFigs = Settings(0, 100);
   noFigs.LabelType = ftNoFigs;
-  const LinearCase cases[] = {
+  const TickCase cases[] = {
       {"default range", Settings(0, 100), "0 20 40 60 80 100", "0|20|40|60|80|100",
        "0 5 10 15 20 25 30 35 40 45 50 55 60 65 70 75 80 85 90 95 100"},
       {"unit range", Settings(0, 1), "0 0.2 0.4 0.6 0.8 1", "0.00|0.20|0.40|0.60|0.80|1.00", nullptr},
@@ -75,16 +58,7 @@ TEST(LinearTicks, PlacesTicksAndLabels) {
       {"no figures", noFigs, "0 20 40 60 80 100", "", nullptr},
       {"integer above the range is not a tick", Settings(0.5, 0.7, 0), "", "", "0.6"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RecordingSink sink;
-    GenerateLinearTicks(c.settings, sink);
-    EXPECT_EQ(Join(sink.longTicks), c.longTicks);
-    EXPECT_EQ(Join(sink.labels), c.labels);
-    if (c.shortTicks) {
-      EXPECT_EQ(Join(sink.shortTicks), c.shortTicks);
-    }
-  }
+  ExpectTickTable(cases, GenerateLinearTicks);
 }
 
 TEST(LinearTicks, EqualEndsDrawNothing) {
@@ -125,14 +99,6 @@ TEST(LinearTicks, ExactStepsKeepManyDecimalsClean) {
   EXPECT_EQ(Join(sink.labels), "0.000000000000|0.100000000000|0.200000000000|0.300000000000");
 }
 
-struct LogCase {
-  const char* name;
-  TTickSettings settings;
-  const char* longTicks;
-  const char* labels;
-  const char* shortTicks;
-};
-
 TTickSettings Log(double low, double high, int32_t minTicks = 3, int32_t decPlaces = -2) {
   TTickSettings s = Settings(low, high, minTicks, decPlaces);
   s.Logarithmic = true;
@@ -145,7 +111,7 @@ TEST(LogTicks, DecadesWithAndWithoutIntermediates) {
   TTickSettings users = Log(1, 1000);
   users.LabelType = ftUserText;
   users.UserTickText = "one|ten|hundred";
-  const LogCase cases[] = {
+  const TickCase cases[] = {
       {"decades", Log(1, 1000), "1 10 100 1000", "1|10|100|1000", ""},
       {"reversed decades", Log(1000, 1), "1 10 100 1000", "1|10|100|1000", ""},
       {"intermediates", Log(1, 100, 5), "1 2 5 10 20 50 100", "1|2|5|10|20|50|100", "3 4 6 7 8 9 30 40 60 70 80 90"},
@@ -160,16 +126,17 @@ TEST(LogTicks, DecadesWithAndWithoutIntermediates) {
       {"user texts count labelled ticks", users, "1 10 100 1000", "one|ten|hundred|hundred", ""},
       {"non-positive end", Log(0, 100), "", "", ""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RecordingSink sink;
-    GenerateLogTicks(c.settings, sink);
-    EXPECT_EQ(Join(sink.longTicks), c.longTicks);
-    EXPECT_EQ(Join(sink.labels), c.labels);
-    if (c.shortTicks) {
-      EXPECT_EQ(Join(sink.shortTicks), c.shortTicks);
-    }
-  }
+  ExpectTickTable(cases, GenerateLogTicks);
+}
+
+TEST(LogTicks, DecadesAcrossTheWholeDoubleRange) {
+  RecordingSink sink;
+  GenerateLogTicks(Log(1E-300, 1E300, 3, -3), sink);
+  ASSERT_EQ(sink.labels.size(), 601u);
+  EXPECT_EQ(sink.labels.front(), "-300");
+  EXPECT_EQ(sink.labels[300], "0");
+  EXPECT_EQ(sink.labels.back(), "300");
+  EXPECT_EQ(sink.longTicks.back(), 1E300);
 }
 
 TEST(LogTicks, HorizontalShortTicksAreReportedEvenWhenHidden) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vexa {
 namespace {
 
@@ -26,6 +28,9 @@ TEST(CalcTickSpacing, StepsOfOneTwoFiveWithBoundaryTolerance) {
       {3, 0.03L, 100, 20, 20, 4},
       {3, 6, 5, 6, -0.2L, 4},         // reversed
       {3, 5, 5, 5, 0, 1},             // equal ends
+      {3, 0, HUGE_VALL, 0, 0, 1},     // no spacing on an endless range
+      {1, 0, 20, 0, 10, 5},           // MinTicks below 2 counts as 2
+      {-4, 0, 20, 0, 10, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.minTicks << " " << static_cast<double>(c.low) << " .. "
