@@ -1,5 +1,6 @@
 #include "readout/Digibox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/DrawFrame.h"
@@ -24,6 +25,16 @@ void SetPenAndBrush(TCanvas& canvas, TColor color) {
   canvas.Brush().SetColor(color);
 }
 
+// The x of a text placed by `alignment` among the three positions the caller computed.
+int32_t AlignedX(TAlignment alignment, int32_t left, int32_t right, int32_t centre) {
+  switch (alignment) {
+    case taLeftJustify: return left;
+    case taRightJustify: return right;
+    case taCenter: break;
+  }
+  return centre;
+}
+
 }  // namespace
 
 TDigibox::TDigibox(TComponent* owner) : TGraphicControl(owner) { SetBounds(Left(), Top(), 160, 28); }
@@ -40,17 +51,17 @@ void TDigibox::SetLabelWidth(int32_t value) {
 
 void TDigibox::SetValue(double value) {
   if (std::isnan(value)) return;
-  Change(format_.Value, value);
+  ChangeInBox(format_.Value, value);
 }
 
 void TDigibox::SetPrecision(int32_t value) {
   if (value < 0) return;
-  Change(format_.Precision, std::min(value, 15));
+  ChangeInBox(format_.Precision, std::min(value, 15));
 }
 
 void TDigibox::SetEnabled(bool value) {
   TGraphicControl::SetEnabled(value);
-  Repaint();
+  Redraw();
 }
 
 void TDigibox::SetColorScheme(TColorScheme value) {
@@ -58,14 +69,11 @@ void TDigibox::SetColorScheme(TColorScheme value) {
   color_scheme_ = value;
   scheme_shadow_ = value == csSystem ? clBtnShadow : clGray;
   scheme_highlight_ = value == csSystem ? clBtnHighlight : clWhite;
-  Repaint();
+  Redraw();
 }
 
-void TDigibox::SetTransparent(bool value) {
-  if (transparent_ == value) return;
-  transparent_ = value;
-  // Becoming transparent needs the parent's pixels beneath, so the parent repaints first.
-  if (value)
+void TDigibox::Redraw() {
+  if (transparent_)
     Invalidate();
   else
     Repaint();
@@ -106,7 +114,7 @@ void TDigibox::Assign(const TPersistent* source) {
   scheme_highlight_ = other->scheme_highlight_;
   color_scheme_ = other->color_scheme_;
   format_.DisplayType = other->format_.DisplayType;
-  Repaint();
+  Redraw();
 }
 
 void TDigibox::AssignTo(TPersistent& dest) const {
@@ -141,9 +149,8 @@ void TDigibox::PaintValue(TCanvas& canvas, int32_t y) {
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(color_lab_bakg_);
   const TRect clip = Rect(left_space_ + 3, 2, left_space_ + label_width_ - 1, Height() - 3);
-  int32_t x = left_space_ + 2 + static_cast<int32_t>(Div(label_width_ - width, 2));
-  if (alignment_ == taLeftJustify) x = left_space_ + 4;
-  if (alignment_ == taRightJustify) x = left_space_ + label_width_ - width - 2;
+  const int32_t x = AlignedX(alignment_, left_space_ + 4, left_space_ + label_width_ - width - 2,
+                             left_space_ + 2 + static_cast<int32_t>(Div(label_width_ - width, 2)));
   canvas.TextRect(clip, x, y, text);
 }
 
@@ -177,16 +184,14 @@ void TDigibox::Paint() {
 
   const int32_t box_end = left_space_ + label_width_;
   const int32_t lw = canvas.TextWidth(left_text_);
-  int32_t left_x = static_cast<int32_t>(Div(left_space_ - lw, 2));
-  if (left_text_alignment_ == taLeftJustify) left_x = 7;
-  if (left_text_alignment_ == taRightJustify) left_x = left_space_ - lw - 5;
-  PaintCaption(canvas, left_x, y, left_text_);
+  PaintCaption(canvas, AlignedX(left_text_alignment_, 7, left_space_ - lw - 5, static_cast<int32_t>(Div(left_space_ - lw, 2))),
+               y, left_text_);
 
   const int32_t rw = canvas.TextWidth(right_text_);
-  int32_t right_x = static_cast<int32_t>(Div(w - (box_end + rw), 2)) + box_end + 1;
-  if (right_text_alignment_ == taLeftJustify) right_x = box_end + 7;
-  if (right_text_alignment_ == taRightJustify) right_x = w - rw - 6;
-  PaintCaption(canvas, right_x, y, right_text_);
+  PaintCaption(canvas,
+               AlignedX(right_text_alignment_, box_end + 7, w - rw - 6,
+                        static_cast<int32_t>(Div(w - (box_end + rw), 2)) + box_end + 1),
+               y, right_text_);
 
   DrawFrame(canvas, frame_style_, left_space_ + 1, 0, box_end, h - 2, scheme_highlight_, kLight, scheme_shadow_,
             scheme_dark_, scheme_dark_);

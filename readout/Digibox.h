@@ -39,29 +39,29 @@ class TDigibox : public TGraphicControl {
   void SetRightTextAlignment(TAlignment value) { Change(right_text_alignment_, value); }
   // Placement of the value text in the box.
   TAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TAlignment value) { Change(alignment_, value); }
+  void SetAlignment(TAlignment value) { ChangeInBox(alignment_, value); }
 
   double Value() const { return format_.Value; }
   // Setting not-a-number changes nothing.
   void SetValue(double value);
   TDisplay DisplayType() const { return format_.DisplayType; }
-  void SetDisplayType(TDisplay value) { Change(format_.DisplayType, value); }
+  void SetDisplayType(TDisplay value) { ChangeInBox(format_.DisplayType, value); }
   // Negative values are ignored, values above 15 are stored as 15.
   int32_t Precision() const { return format_.Precision; }
   void SetPrecision(int32_t value);
   const std::string& DTFormat() const { return format_.DTFormat; }
-  void SetDTFormat(const std::string& value) { Change(format_.DTFormat, value); }
+  void SetDTFormat(const std::string& value) { ChangeInBox(format_.DTFormat, value); }
   const std::string& StateText() const { return format_.StateText; }
-  void SetStateText(const std::string& value) { Change(format_.StateText, value); }
+  void SetStateText(const std::string& value) { ChangeInBox(format_.StateText, value); }
   const std::string& OverflowIndicator() const { return format_.OverflowIndicator; }
-  void SetOverflowIndicator(const std::string& value) { Change(format_.OverflowIndicator, value); }
+  void SetOverflowIndicator(const std::string& value) { ChangeInBox(format_.OverflowIndicator, value); }
   bool Comma() const { return format_.Comma; }
-  void SetComma(bool value) { Change(format_.Comma, value); }
+  void SetComma(bool value) { ChangeInBox(format_.Comma, value); }
   bool ForcePlusSign() const { return format_.ForcePlusSign; }
-  void SetForcePlusSign(bool value) { Change(format_.ForcePlusSign, value); }
+  void SetForcePlusSign(bool value) { ChangeInBox(format_.ForcePlusSign, value); }
   // While set the box shows no value.
   bool Empty() const { return empty_; }
-  void SetEmpty(bool value) { Change(empty_, value); }
+  void SetEmpty(bool value) { ChangeInBox(empty_, value); }
   // Stores the state and repaints, changed or not; disabled captions are embossed.
   void SetEnabled(bool value) override;
 
@@ -71,16 +71,16 @@ class TDigibox : public TGraphicControl {
   TColorScheme ColorScheme() const { return color_scheme_; }
   void SetColorScheme(TColorScheme value);
   TColor ColorLabBakG() const { return color_lab_bakg_; }
-  void SetColorLabBakG(TColor value) { Change(color_lab_bakg_, value); }
+  void SetColorLabBakG(TColor value) { ChangeInBox(color_lab_bakg_, value); }
   TColor ColorLabText() const { return color_lab_text_; }
-  void SetColorLabText(TColor value) { Change(color_lab_text_, value); }
+  void SetColorLabText(TColor value) { ChangeInBox(color_lab_text_, value); }
   TColor ColorOutBakG() const { return color_out_bakg_; }
   void SetColorOutBakG(TColor value) { Change(color_out_bakg_, value); }
   TColor ColorOutText() const { return color_out_text_; }
   void SetColorOutText(TColor value) { Change(color_out_text_, value); }
   // While set the parent shows through outside the box (where the control would paint white).
   bool Transparent() const { return transparent_; }
-  void SetTransparent(bool value);
+  void SetTransparent(bool value) { Change(transparent_, value); }
 
   // The frame colours of the colour scheme.
   TColor SchemeDark() const { return scheme_dark_; }
@@ -101,12 +101,22 @@ class TDigibox : public TGraphicControl {
   void Paint() override;
 
  private:
+  // A setting that shows outside the value box. A transparent readout cannot paint over its
+  // old captions and frame, so its parent repaints beneath it first.
   template <typename T>
   void Change(T& field, const T& value) {
     if (field == value) return;
     field = value;
+    Redraw();
+  }
+  // A setting that shows only inside the value box, which every paint covers completely.
+  template <typename T>
+  void ChangeInBox(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
     Repaint();
   }
+  void Redraw();
 
   void PaintCaption(TCanvas& canvas, int32_t x, int32_t y, const std::string& text) const;
   void PaintValue(TCanvas& canvas, int32_t y);

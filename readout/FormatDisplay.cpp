@@ -19,6 +19,8 @@ constexpr int kExponentDigits = 3;
 
 bool InR32(double v) { return v >= -2147483648.0 && v <= 4294967295.0; }
 bool InR31(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
+// Values whose rounding fits a 64-bit integer; beyond it a decimal text would be made up.
+bool InR63(double v) { return v >= -9223372036854775808.0 && v < 9223372036854775808.0; }
 
 std::string PadLeft(std::string text, size_t width, char fill) {
   if (text.size() < width) text.insert(0, width - text.size(), fill);
@@ -71,7 +73,7 @@ std::string RawText(const TDisplayFormat& f) {
     case dtZeroInt:
       if (!InR31(v)) return f.OverflowIndicator;
       return ZeroFilledInt(Round(v), p);
-    case dtInt: return IntToStr(Round(v));
+    case dtInt: return InR63(v) ? IntToStr(Round(v)) : f.OverflowIndicator;
     case dtDateTime:
       if (!IsShowableDate(v)) return f.OverflowIndicator;
       return FormatDateTime(f.DTFormat, v);

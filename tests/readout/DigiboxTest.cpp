@@ -309,6 +309,10 @@ TEST_F(DigiboxTest, TransparentShowsTheParentWhereTheImageIsWhite) {
     twin->SetColorLabText(text_color);
     box->SetColorLabText(text_color);
     box->SetTransparent(true);
+    // A caption changed while transparent leaves nothing of the old one behind.
+    box->SetRightText("volts");
+    Pixels(striped, *box);
+    box->SetRightText("sec");
     const auto image = Pixels(plain, *twin);
     const auto actual = Pixels(striped, *box);
     // Inside the box the screen is first covered with the box colour (white for coloured text).
@@ -420,6 +424,8 @@ TEST_F(DigiboxTest, AssignCopiesLayoutColoursAndValueButNotTheFormattingOptions)
 
   Box().paints = 0;
   Box().Assign(&source);
+  EXPECT_EQ(Box().paints, 0) << "now transparent, it waits for its parent";
+  host_.Surface(*form_);
   EXPECT_EQ(Box().paints, 1);
   EXPECT_EQ(Box().LeftSpace(), 30);
   EXPECT_TRUE(Box().Empty());

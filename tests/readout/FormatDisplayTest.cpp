@@ -101,11 +101,15 @@ const std::vector<Case>& Cases() {
       {dtZeroInt, 4, kNaN, kStars},
       {dtZeroInt, 4, 7, "+0007", false, true},
       {dtZeroInt, 4, 2147483648.0, "+" + kStars, false, true},
-      // Integers round half to even and have no guard.
+      // Integers round half to even; only values beyond 64 bits have no text.
       {dtInt, 2, 2.5, "2"},
       {dtInt, 2, 3.5, "4"},
       {dtInt, 2, -2.5, "-2"},
       {dtInt, 2, 1e10, "10000000000"},
+      {dtInt, 2, -9223372036854775808.0, "-9223372036854775808"},
+      {dtInt, 2, 9223372036854775808.0, kStars},
+      {dtInt, 2, kNaN, kStars},
+      {dtInt, 2, -kInf, kStars},
       {dtInt, 2, 0.4, "+0", false, true},
       // Binary and octal: the low digits of the rounded value.
       {dtBin, 8, 5, "00000101"},
