@@ -208,7 +208,8 @@ class DateTimeWalk {
         q_((high_ - low_) / AutomaticMinTicks(settings.MinTicks)) {}
 
   void Run() {
-    if (!(high_ >= low_ && low_ >= kFirstDay && high_ <= kHighestRange)) {
+    // A range that starts after the last day of the calendar has nothing to label either.
+    if (!(high_ >= low_ && low_ >= kFirstDay && low_ < kLastDay + 1.0 && high_ <= kHighestRange)) {
       static constexpr std::array<std::string_view, 3> kLines = {"invalid", "DateTime", "scale"};
       sink_.DrawMessage("invalid DateTime scale", kLines);
       return;
@@ -335,13 +336,16 @@ class DateTimeWalk {
     if (year == lowYear && low_ > EncodeDate(year, 1, 1)) year += steps.walk;
     for (;; year += steps.walk) {
       // The calendar ends with 9999: its last day takes the place of the years beyond.
-      const long double position = year > 9999 ? kLastDay : EncodeDate(year, 1, 1);
+      const bool pastCalendar = year > 9999;
+      const long double position = pastCalendar ? kLastDay : EncodeDate(year, 1, 1);
       if (Beyond(position)) break;
-      const bool isLong = year % steps.step == 0;
-      Tick(position, isLong);
-      if (isLong) Label(position, YearLabel(format_.YearLength(), std::min(year, 9999)));
-      sink_.ReportTick(static_cast<double>(position));
-      if (year > 9999) break;
+      if (position >= low_) {
+        const bool isLong = year % steps.step == 0;
+        Tick(position, isLong);
+        if (isLong) Label(position, YearLabel(format_.YearLength(), std::min(year, 9999)));
+        sink_.ReportTick(static_cast<double>(position));
+      }
+      if (pastCalendar) break;
     }
   }
 

@@ -17,8 +17,9 @@ bool GenerateTimeTicks(const TTickSettings& settings, TTickSink& sink);
 
 // Ticks on hundredths, seconds, minutes, hours, days, months or years of an axis in day numbers,
 // labelled as `format` says, with the date line under time-of-day labels. A reversed range, one
-// outside 1 January 0001 … day 3000000, or one too short to label draws a message instead.
-// MinTicks 0 counts as the densest automatic spacing.
+// starting before 1 January 0001 or after 31 December 9999 or ending beyond day 3000000, or one
+// too short to label draws a message instead; ticks stop at the end of 9999. MinTicks 0 counts
+// as the densest automatic spacing.
 void GenerateDateTimeTicks(const TTickSettings& settings, const TDTLabel& format, TTickSink& sink);
 
 // A day number (days since 30 December 1899, fraction = time of day; negative values counted

@@ -15,7 +15,7 @@ constexpr long double kLog10Of2 = 0.30102999566398120L;
 constexpr long double kLog10Of5 = 0.69897000433601880L;
 constexpr long double kBoundaryTolerance = 1E-10L;
 // Above this many integers in the range a tick at every integer would stall the paint; the
-// widest automatic spacing serves instead.
+// densest automatic spacing serves instead.
 constexpr long double kMaxIntegerTicks = 10000.0L;
 constexpr int32_t kMostMinTicks = 10;
 constexpr size_t kMaxLabelLength = 14;
@@ -81,7 +81,9 @@ TTickSpacing DecadeSpacing(int32_t minTicks, long double low, long double high, 
 
 }  // namespace
 
-int32_t AutomaticMinTicks(int32_t minTicks) { return minTicks == 0 ? kMostMinTicks : std::clamp(minTicks, 2, kMostMinTicks); }
+int32_t AutomaticMinTicks(int32_t minTicks) {
+  return minTicks == 0 ? kMostMinTicks : std::clamp(minTicks, 2, kMostMinTicks);
+}
 
 TTickSpacing CalcTickSpacing(int32_t minTicks, long double low, long double high) {
   if (low == high || !std::isfinite(low) || !std::isfinite(high)) return TTickSpacing{low, 0.0L, 1};

@@ -277,6 +277,7 @@ TEST(DateTimeTicks, MessagesForUnusableRanges) {
       {Range(10, 5), invalid, invalidLines},
       {Range(-693594, 0), invalid, invalidLines},
       {Range(0, 3000001), invalid, invalidLines},
+      {Range(2990000, 3000000), invalid, invalidLines},  // after the last day of the calendar
       {Range(std::nan(""), 1), invalid, invalidLines},
       {Range(0, 0.00001, 3, sctXB), below, belowLines},
       {Range(0, 0.0000003, 3, sctYR), below, belowLines},
