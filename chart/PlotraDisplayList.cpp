@@ -66,13 +66,14 @@ int32_t TCustomPlotra::DataGroupSize() const {
 }
 
 void TCustomPlotra::PropagateDataList() {
+  const auto show = [this](TCustomPlotra& member) {
+    if (&member == this) return;
+    member.items_ = items_;
+    member.item_count_ = item_count_;
+  };
   TCustomPlotra& owner = DataOwner();
-  owner.items_ = items_;
-  owner.item_count_ = item_count_;
-  for (int32_t i = 0; i < owner.sharer_count_; ++i) {
-    owner.sharers_[static_cast<size_t>(i)]->items_ = items_;
-    owner.sharers_[static_cast<size_t>(i)]->item_count_ = item_count_;
-  }
+  show(owner);
+  for (int32_t i = 0; i < owner.sharer_count_; ++i) show(*owner.sharers_[static_cast<size_t>(i)]);
 }
 
 TCustomPlotra* TCustomPlotra::Sharers(int32_t index) const {
