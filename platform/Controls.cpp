@@ -116,6 +116,7 @@ void TControl::SetEnabled(bool value) {
 }
 
 void TControl::ShowingChanged() {
+  if (TForm* form = ParentForm(); form != nullptr && form != this) form->DropHover(*this);
   if (parent_ != nullptr) parent_->ControlRemoving(*this);
 }
 

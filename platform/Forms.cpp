@@ -65,7 +65,7 @@ void TForm::SetVisible(bool value) {
   TWindowHost& host = Application().Host();
   if (!value) {
     ReleaseAllCapture();
-    hover_ = nullptr;
+    DropHover(*this);
     TControl::SetVisible(false);
     if (OnHide) OnHide(this);
     host.ShowWindow(*this, false);
@@ -135,6 +135,10 @@ void TForm::UpdateHover(TControl* hit) {
   hover_ = hit;
   if (old != nullptr) old->MouseLeave();
   if (hit != nullptr && hover_ == hit) hit->MouseEnter();
+}
+
+void TForm::DropHover(const TControl& control) {
+  if (Encloses(control, hover_)) UpdateHover(nullptr);
 }
 
 void TForm::UpdateCursor(const TControl* hit) { Screen().SetControlCursor(hit != nullptr ? hit->Cursor() : crDefault); }

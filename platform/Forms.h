@@ -83,6 +83,9 @@ class TForm : public TCustomControl {
   friend class TControl;
   TControl* TargetAt(int32_t x, int32_t y) const;
   void UpdateHover(TControl* hit);
+  // The pointer no longer rests on `control` (it is being hidden or disabled): the hovered
+  // control inside it gets its leave now.
+  void DropHover(const TControl& control);
   void UpdateCursor(const TControl* hit);
   void DeliverPress(TMouseButton button, TShiftState shift, int32_t x, int32_t y, bool dbl);
   void ReleaseAllCapture();

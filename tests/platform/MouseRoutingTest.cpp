@@ -98,18 +98,17 @@ TEST_F(MouseRoutingTest, EnterAndLeaveFollowThePointerAndWaitWhileAButtonIsHeld)
                                "A up left 50,10 -", "A leave", "B enter"}));
 }
 
-TEST_F(MouseRoutingTest, GraphicControlGetsItsInputThroughItsParentUnlessDisabledOrHidden) {
+TEST_F(MouseRoutingTest, GraphicControlGetsItsInputThroughItsParentUntilDisabledOrHidden) {
   host.Click(*form, 17, 18);
-  host.MouseMove(*form, 5, 5);
   g->SetEnabled(false);
   host.Click(*form, 17, 18);
-  host.MouseMove(*form, 5, 5);
   g->SetEnabled(true);
+  host.MouseMove(*form, 17, 18);
   g->SetVisible(false);
   host.Click(*form, 18, 18);
   EXPECT_EQ(Take(), (TEventLog{"G enter", "G move 2,3 -", "G down left 2,3 L", "G click", "G up left 2,3 -",
-                               "G leave", "Form move 5,5 -", "A enter", "A move 7,8 -", "A down left 7,8 L",
-                               "A click", "A up left 7,8 -", "A leave", "Form move 5,5 -", "A enter",
+                               "G leave", "A enter", "A move 7,8 -", "A down left 7,8 L", "A click",
+                               "A up left 7,8 -", "A leave", "G enter", "G move 2,3 -", "G leave", "A enter",
                                "A move 8,8 -", "A down left 8,8 L", "A click", "A up left 8,8 -"}));
 }
 
