@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
+
+#include "chart/LongTextArray.h"
 
 namespace vexa {
 namespace {
@@ -104,6 +107,19 @@ TEST(PlChartItem, ShortTextHoldsSeventeenCharacters) {
   // A handler may leave any length byte behind; reading stays inside the field.
   item.Text.Length = 200;
   EXPECT_EQ(item.Text.View().size(), 17u);
+}
+
+TEST(LongTextArray, NumberedOneToFifty) {
+  TLongTextArray texts;
+  texts[1] = "first";
+  texts[50] = "last";
+  EXPECT_EQ(texts[1], "first");
+  EXPECT_EQ(texts[50], "last");
+  EXPECT_EQ(texts[2], "");
+  for (int32_t bad : {0, 51, -1, INT32_MIN}) {
+    EXPECT_FALSE(TLongTextArray::ValidIndex(bad)) << bad;
+    EXPECT_THROW(static_cast<void>(texts[bad]), std::out_of_range) << bad;
+  }
 }
 
 }  // namespace
