@@ -101,6 +101,33 @@ TEST_F(QtHostTest, DoubleClickAndCaptureArriveAsTheFormExpects) {
   EXPECT_EQ(log, (std::vector<std::string>{"down L held", "up L " + outside_at}));
 }
 
+TEST_F(QtHostTest, WheelAndKeysReachTheControls) {
+  std::vector<std::string> log;
+  auto shift_name = [](TShiftState s) { return std::string(s.contains(ssShift) ? " shift" : ""); };
+  form_->Picture->OnMouseWheel = [&](TObject*, TShiftState, int32_t delta, TPoint at, bool& handled) {
+    log.push_back("wheel " + std::to_string(delta) + " at " + std::to_string(at.X) + "," + std::to_string(at.Y));
+    handled = true;
+  };
+  // The check box has the focus since the window was activated.
+  TCheckBox& box = *form_->GridBox;
+  ASSERT_TRUE(box.Focused());
+  box.OnKeyDown = [&](TObject*, uint16_t& key, TShiftState s) { log.push_back("down " + std::to_string(key) + shift_name(s)); };
+  box.OnKeyPress = [&](TObject*, char& key) { log.push_back(std::string("press ") + key); };
+  box.OnKeyUp = [&](TObject*, uint16_t& key, TShiftState s) { log.push_back("up " + std::to_string(key) + shift_name(s)); };
+
+  std::vector<std::string> input = XDoToolMoveTo(*window_, form_->Picture->Left() + 30, form_->Picture->Top() + 40);
+  input.insert(input.end(), {"click", "4", "click", "5", "key", "shift+b"});
+  ASSERT_TRUE(XDoTool(input));
+  ASSERT_TRUE(WaitUntil([&] { return log.size() >= 7; }));
+  // xdotool lets go of Shift before B.
+  EXPECT_EQ(log, (std::vector<std::string>{"wheel 120 at 30,40", "wheel -120 at 30,40", "down 16 shift", "down 66 shift",
+                                           "press B", "up 16", "up 66"}));
+
+  // Tab is the form's: it moves the focus on to the button.
+  ASSERT_TRUE(XDoTool({"key", "Tab"}));
+  EXPECT_TRUE(WaitUntil([&] { return form_->DoneButton->Focused(); }));
+}
+
 TEST_F(QtHostTest, ScreenCursorReachesTheWindow) {
   Screen().SetCursor(crCross);
   EXPECT_EQ(window_->cursor().shape(), Qt::CrossCursor);
@@ -157,6 +184,12 @@ TEST_F(QtHostTest, CloseButtonAndDoneHideTheWindow) {
   ASSERT_TRUE(XDoTool(click));
   EXPECT_TRUE(WaitUntil([&] { return !window_->isVisible(); }));
   EXPECT_FALSE(form_->Visible());
+}
+
+TEST_F(QtHostTest, WindowResizedByTheUserResizesTheForm) {
+  window_->resize(400, 250);
+  ASSERT_TRUE(WaitUntil([this] { return form_->Width() == 400 && form_->Height() == 250; }));
+  EXPECT_TRUE(WaitUntil([this] { return ScreenShowsForm(*window_, *form_); }));
 }
 
 TEST(QtHostLoop, QuitEndsTheLoopOrPreventsIt) {
