@@ -64,12 +64,14 @@ std::string ElapsedTimeLabel(long double seconds, bool withMilliseconds) {
   return text;
 }
 
-// The largest table step not above q; kTimeSteps.size() when none applies.
+// The index of the largest table step not above q; kTimeSteps.size() when q is below the
+// smallest step or reaches a whole day.
 size_t ChooseTimeStep(long double q) {
+  const long double reach = q * kStepTolerance;
+  if (!(reach < kTimeSteps.back().seconds) || reach < kTimeSteps.front().seconds) return kTimeSteps.size();
   size_t index = kTimeSteps.size() - 1;
-  while (index > 0 && q * kStepTolerance < kTimeSteps[index].seconds) --index;
-  const bool applies = index > 0 && index < kTimeSteps.size() - 1;
-  return applies ? index : kTimeSteps.size();
+  while (kTimeSteps[index].seconds > reach) --index;
+  return index;
 }
 
 // Every multiple of the short step between the range ends, in the axis direction.
@@ -328,6 +330,11 @@ class DateTimeWalk {
     month = (month - 1) % 12 + 1;
   }
 
+  struct YearSteps {
+    int32_t step;
+    int32_t walk;
+  };
+
   void YearWalk() {
     const long double a = std::max((high_ - low_) / 365.25L / AutomaticMinTicks(settings_.MinTicks), 1.0L);
     const YearSteps steps = ChooseYearSteps(a, settings_.ShortTicks);
@@ -348,11 +355,6 @@ class DateTimeWalk {
       if (pastCalendar) break;
     }
   }
-
-  struct YearSteps {
-    int32_t step;
-    int32_t walk;
-  };
 
   // Step: the largest 1, 2 or 5 times a power of ten not above `a` years; short steps of a half
   // (1, 2) or a fifth (5) of it.

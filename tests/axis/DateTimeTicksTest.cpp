@@ -39,6 +39,8 @@ TEST(TimeTicks, StepsAndLabels) {
        "6600 6900 7200"},
       {"without short ticks", noShort, "0 1800 3600 5400 7200", " 00:00:00| 00:30:00| 01:00:00| 01:30:00| 02:00:00",
        ""},
+      {"milliseconds", Range(0, 0.003, 2), "0 0.001 0.002 0.003",
+       " 00:00:00.000| 00:00:00.001| 00:00:00.002| 00:00:00.003", nullptr},
       {"milliseconds below a second", Range(0, 0.3), "0 0.1 0.2 0.3",
        " 00:00:00.000| 00:00:00.100| 00:00:00.200| 00:00:00.300", nullptr},
       {"negative start keeps its short ticks", Range(-7, 3, 2), "-5 0", "-00:00:05| 00:00:00",
