@@ -30,7 +30,8 @@ bool HasDisplay() {
 void ReportFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   if (type == QtFatalMsg) {
-    std::fputs("timeseries-plot: cannot open a window on this display.\n", stderr);
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "timeseries-plot: cannot open a window on display '%s'.\n", display != nullptr ? display : "");
     std::_Exit(EXIT_FAILURE);
   }
 }
