@@ -3,6 +3,7 @@
 // the general-purpose image libraries at hand do not promise for hostile files, and it covers
 // the bit-field, top-down and old-header variants that they lack. Run-length compressed files
 // are refused with a clear message.
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <memory>
@@ -80,6 +81,7 @@ struct Layout {
   Channel red, green, blue;
   uint64_t pixel_offset = 0;
   uint64_t stride = 0;
+  uint64_t data_end = 0;  // offset just after the last pixel
 };
 
 struct InfoFields {
@@ -159,7 +161,8 @@ uint64_t ReadPalette(Layout& layout, const InfoFields& info, const Bytes& in, ui
   return at + count * entry;
 }
 
-Layout ReadLayout(const Bytes& in) {
+// Everything but the pixel data, which need not be there yet.
+Layout ReadHeaders(const Bytes& in) {
   if (in.Size() < kFileHeaderSize || in.At(0)[0] != 'B' || in.At(0)[1] != 'M') Invalid("no 'BM' signature");
   const InfoFields info = ReadInfoFields(in);
   Layout layout;
@@ -174,7 +177,13 @@ Layout ReadLayout(const Bytes& in) {
   const uint64_t row_bytes = (uint64_t{static_cast<uint32_t>(layout.width)} * layout.bits + 7) / 8;
   layout.stride = (row_bytes + 3) / 4 * 4;
   // The last row's padding may be missing; the pixels themselves must all be there.
-  in.Require(layout.pixel_offset, layout.stride * (static_cast<uint64_t>(layout.height) - 1) + row_bytes, "pixel data");
+  layout.data_end = layout.pixel_offset + layout.stride * (static_cast<uint64_t>(layout.height) - 1) + row_bytes;
+  return layout;
+}
+
+Layout ReadLayout(const Bytes& in) {
+  const Layout layout = ReadHeaders(in);
+  in.Require(layout.pixel_offset, layout.data_end - layout.pixel_offset, "pixel data");
   return layout;
 }
 
@@ -216,6 +225,27 @@ void DecodeRow(const Layout& layout, const uint8_t* src, uint32_t* dst) {
   }
 }
 
+// Enough for the largest headers with a full colour table.
+constexpr uint64_t kHeaderReadSize = 4096;
+
+// Appends at most `count` bytes of the file; memory grows with what the file really holds.
+void AppendUpTo(std::vector<uint8_t>& bytes, std::FILE* file, uint64_t count, const std::string& path) {
+  uint8_t chunk[65536];
+  while (count > 0) {
+    const size_t got = std::fread(chunk, 1, static_cast<size_t>(std::min<uint64_t>(count, sizeof chunk)), file);
+    if (got == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + got);
+    count -= got;
+  }
+  if (std::ferror(file)) throw EFileError("Cannot read bitmap file " + path);
+}
+
+std::vector<uint8_t> ReadUpTo(std::FILE* file, uint64_t count, const std::string& path) {
+  std::vector<uint8_t> bytes;
+  AppendUpTo(bytes, file, count, path);
+  return bytes;
+}
+
 }  // namespace
 
 void TBitmap::LoadFromMemory(const uint8_t* data, size_t size) {
@@ -234,12 +264,12 @@ void TBitmap::LoadFromMemory(const uint8_t* data, size_t size) {
 void TBitmap::LoadFromFile(const std::string& path) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) throw EFileError("Cannot open bitmap file " + path);
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[65536];
-  size_t count;
-  while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + count);
-  if (std::ferror(file.get())) throw EFileError("Cannot read bitmap file " + path);
   try {
+    // The headers say how much of the file the picture needs; nothing beyond that is read, so
+    // an endless or oversized file cannot fill the memory.
+    std::vector<uint8_t> bytes = ReadUpTo(file.get(), kHeaderReadSize, path);
+    const uint64_t needed = ReadHeaders(Bytes(bytes.data(), bytes.size())).data_end;
+    if (needed > bytes.size()) AppendUpTo(bytes, file.get(), needed - bytes.size(), path);
     LoadFromMemory(bytes.data(), bytes.size());
   } catch (const EInvalidGraphic& error) {
     throw EInvalidGraphic(path + ": " + error.what());

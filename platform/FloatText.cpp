@@ -93,12 +93,12 @@ std::string FormatGeneral(Decimal dec, int precision, int exp_digits) {
   std::string text = Sign(dec);
   if (x > precision || x < -3) {
     text += dec.digits[0];
-    if (count > 1) text += "." + dec.digits.substr(1);
+    if (count > 1) text.append(".").append(dec.digits, 1);
     return text + ExponentText(x - 1, exp_digits, false);
   }
   if (x <= 0) return text + "0." + std::string(static_cast<size_t>(-x), '0') + dec.digits;
   for (int i = 0; i < x; ++i) text += DigitAt(dec, i);
-  if (count > x) text += "." + dec.digits.substr(static_cast<size_t>(x));
+  if (count > x) text.append(".").append(dec.digits, static_cast<size_t>(x));
   return text;
 }
 

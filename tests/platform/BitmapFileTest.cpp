@@ -280,6 +280,9 @@ TEST(BitmapFile, LoadsFromAFileAndNamesThePathOnFailure) {
   const std::string broken = TempPath("broken.bmp");
   std::ofstream(broken, std::ios::binary) << "BM";
   EXPECT_THROW(bmp.LoadFromFile(broken), EInvalidGraphic);
+  // An endless stream is refused by its headers instead of being read to the end.
+  EXPECT_THROW(bmp.LoadFromFile("/dev/zero"), EInvalidGraphic);
+  EXPECT_EQ(bmp.Width(), 2);
 }
 
 TEST(BitmapFile, SavesPngThatReadsBackExactly) {
