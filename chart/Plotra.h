@@ -73,7 +73,8 @@ class TCustomPlotra : public TCustomControl {
 
   // --- Data sharing. A chart either owns its data list (and may have up to four sharers) or
   // shows another chart's (UseDataOf), never both. Refusals are told to the user in an
-  // information message box and change nothing.
+  // information message box and change nothing. Not yet in the property registry, which has
+  // no kind for references to other components.
   TCustomPlotra* UseDataOf() const { return use_data_of_; }
   void SetUseDataOf(TCustomPlotra* value);
   // Sharer 0 ... SharerCount() - 1; null for any other index.
