@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Controls.h"
 #include "platform/Exceptions.h"
+#include "platform/Forms.h"
 #include "platform/LayoutParser.h"
 #include "platform/Properties.h"
 
@@ -163,12 +164,13 @@ class TLayoutApplier {
     ApplyBlock(*component, *cls, block);
   }
 
-  // A control goes onto the enclosing windowed control; other components only belong to the root.
+  // A control goes onto the enclosing windowed control; other components only belong to the
+  // root. Forms are windows of their own and sit on nothing.
   void Place(TComponent& component, TComponent& enclosing, const TLayoutObject& block) {
     auto* control = dynamic_cast<TControl*>(&component);
     if (control == nullptr || dynamic_cast<TControl*>(&enclosing) == nullptr) return;
     auto* parent = dynamic_cast<TWinControl*>(&enclosing);
-    if (parent == nullptr) {
+    if (parent == nullptr || dynamic_cast<TForm*>(control) != nullptr) {
       LayoutError(block.Line, "a " + block.ClassName + " cannot be placed on " + enclosing.ClassName());
     }
     control->SetParent(parent);
@@ -192,8 +194,9 @@ class TLayoutApplier {
       if (sub.Kind != pkObject) LayoutError(p.Line, Of(sub, *cls) + " has no properties of its own");
       target = sub.SubObject(*target);
       if (target == nullptr) LayoutError(p.Line, Of(sub, *cls) + " is not set");
-      cls = PropertyRegistry().ClassOf(*target, sub.StaticType);
-      if (cls == nullptr) LayoutError(p.Line, Of(sub, object_class) + " publishes no properties");
+      const TClassInfo* sub_class = PropertyRegistry().ClassOf(*target, sub.StaticType);
+      if (sub_class == nullptr) LayoutError(p.Line, Of(sub, *cls) + " publishes no properties");
+      cls = sub_class;
     }
     const TPropInfo& prop = Find(*cls, p.Path.back(), p.Line);
     switch (prop.Kind) {

@@ -336,6 +336,7 @@ const TMalformed kMalformed[] = {
     {"object F: TTestForm\n  object D: TDial\n    OnReset = 'DialReset'\n  end\nend", "Line 3: expected a handler name for 'OnReset' of TDial"},
     {"object F: TTestForm\n  object D: TDial\n  end\n  object D: TDial\n  end\nend", "Line 4: a component named 'D' already exists"},
     {"object F: TTestForm\n  object Dial1: TBox\n  end\nend", "Line 2: field 'Dial1' of TTestForm cannot hold a TBox"},
+    {"object F: TTestForm\n  object Inner: TForm\n  end\nend", "Line 2: a TForm cannot be placed on TTestForm"},
     {"object F: TTestForm\n  Width = 5\n  object D: TDial\n    Width = = 6\n  end\nend", "Line 4: expected a value, found '='"},
 };
 
