@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,20 +146,19 @@ class LabelCellTest : public ::testing::Test {
   int32_t Width(const std::string& text) { return bitmap_.Canvas().TextWidth(text); }
   int32_t Height() { return bitmap_.Canvas().TextHeight("0"); }
 
-  // Every cell is red throughout, and there is no red anywhere else.
+  // Exactly the pixels of the cells are red.
   void ExpectCells(const std::vector<TCell>& cells) {
-    int64_t area = 0;
+    const int32_t w = bitmap_.Width();
+    std::vector<char> inside(static_cast<size_t>(w) * bitmap_.Height(), 0);
     for (const TCell& cell : cells) {
-      const int32_t w = Width(cell.text);
-      area += int64_t{w} * Height();
-      for (int32_t y = cell.top; y < cell.top + Height(); ++y)
-        for (int32_t x = cell.left; x < cell.left + w; ++x)
-          ASSERT_EQ(bitmap_.PixelAt(x, y), ColorToPixel(clRed)) << cell.text << " at " << x << "," << y;
+      for (int32_t y = std::max(cell.top, 0); y < std::min(cell.top + Height(), bitmap_.Height()); ++y)
+        for (int32_t x = std::max(cell.left, 0); x < std::min(cell.left + Width(cell.text), w); ++x)
+          inside[static_cast<size_t>(y) * w + x] = 1;
     }
-    int64_t red = 0;
     for (int32_t y = 0; y < bitmap_.Height(); ++y)
-      for (int32_t x = 0; x < bitmap_.Width(); ++x) red += bitmap_.PixelAt(x, y) == ColorToPixel(clRed);
-    EXPECT_EQ(red, area);
+      for (int32_t x = 0; x < w; ++x)
+        ASSERT_EQ(bitmap_.PixelAt(x, y) == ColorToPixel(clRed), inside[static_cast<size_t>(y) * w + x] != 0)
+            << "at " << x << "," << y;
   }
 
   static std::unique_ptr<TScale> Axis(TScaleType type, int32_t width, int32_t height) {
@@ -224,6 +224,16 @@ TEST_F(LabelCellTest, LabelHandlerCanRemoveOrLengthenLabels) {
                {180 - Width("100") / 2, 27, "100"}});
 }
 
+TEST_F(LabelCellTest, HorizontalLabelsHoldAt255Characters) {
+  auto scale = Axis(sctXT, 1201, 60);  // the tick of 40 at x = 20 + 0.4 * 1160
+  scale->OnBeforeTickLabel = [](TObject*, TScaleType, double value, std::string& text) {
+    text = value == 40.0 ? std::string(300, 'i') : std::string();
+  };
+  Render(*scale);
+  const std::string held(255, 'i');
+  ExpectCells({{484 - Width(held) / 2, 27, held}});
+}
+
 TEST_F(LabelCellTest, CaptionAtItsAnchorAndAlignment) {
   struct TCaptionCase {
     TScaleType type;
@@ -252,6 +262,51 @@ TEST_F(LabelCellTest, CaptionAtItsAnchorAndAlignment) {
     const int32_t left = c.alignment == taLeftJustify ? c.x : c.alignment == taCenter ? c.x - w / 2 : c.x - w;
     ExpectCells({{left, c.y, "mA"}});
   }
+}
+
+TEST_F(LabelCellTest, TimeOfDayLabelsWithTheirDateLine) {
+  // 06:00 ... 18:00 on 120 x 201 with margins 20: ticks every 3 hours, 40 pixels apart.
+  auto scale = Axis(sctYL, 120, 201);
+  scale->SetLabelType(ftDateTime);
+  scale->SetRange(0.25, 0.75);
+  Render(*scale);
+  const int32_t h = Height();
+  std::vector<TCell> cells = {{28, 180 - 3 * (h / 2), "30-Dec-1899"}};
+  const char* times[] = {"06:00", "09:00", "12:00", "15:00", "18:00"};
+  for (int32_t i = 0; i < 5; ++i) cells.push_back({28, 180 - 40 * i - h / 2, times[i]});
+  ExpectCells(cells);
+}
+
+TEST_F(LabelCellTest, UnusableDateRangesShowAMessageAtTheMiddle) {
+  auto horizontal = Axis(sctXB, 201, 80);
+  horizontal->SetLabelType(ftDateTime);
+  horizontal->SetRange(10.0, 0.0);
+  Render(*horizontal);
+  const std::string text = "invalid DateTime scale";
+  ExpectCells({{100 - Width(text) / 2, 59 + 7, text}});
+
+  auto vertical = Axis(sctYR, 120, 201);
+  vertical->SetLabelType(ftDateTime);
+  vertical->SetRange(0.0, 0.0000003);
+  Render(*vertical);
+  const int32_t h = Height();  // the height of "T"
+  ExpectCells({{97 - Width("DateTime"), 100 - h, "DateTime"},
+               {97 - Width("range is"), 100, "range is"},
+               {97 - Width("below 1"), 100 + h, "below 1"},
+               {97 - Width("second"), 100 + 2 * h, "second"}});
+  EXPECT_EQ(vertical->NumTicks(), 0);
+}
+
+TEST_F(LabelCellTest, TimeAxisWithoutASuitableStepShowsNumbers) {
+  auto scale = Axis(sctXT, 201, 60);
+  scale->SetLabelType(ftTime);
+  scale->SetRange(0.0, 1000000.0);
+  std::vector<std::string> labels;
+  scale->OnBeforeTickLabel = [&](TObject*, TScaleType, double, std::string& text) { labels.push_back(text); };
+  Render(*scale);
+  ASSERT_EQ(labels.size(), 6u);
+  EXPECT_EQ(labels[0], "0.0");
+  EXPECT_EQ(labels[1], "200000.0000");
 }
 
 TEST(ScalePaintTest, OpaqueAxisFillsItsBackgroundAndDrawsTheFrame) {
