@@ -112,6 +112,7 @@ TEST_F(ScaleFormTest, DraggingPansAndADoubleClickSwitchesToZooming) {
   host_.MouseDown(form, 100, 30);
   host_.MouseMove(form, 100, 30);  // the first move inside the band starts the drag
   host_.MouseMove(form, 136, 0);   // outside the band: ignored
+  EXPECT_EQ(axis.RangeLow(), 0.0);
   host_.MouseMove(form, 136, 30);  // 36 of 360 pixels: a tenth of the range
   EXPECT_EQ(axis.RangeLow(), -10.0);
   EXPECT_EQ(axis.RangeHigh(), 90.0);
@@ -143,6 +144,21 @@ TEST_F(ScaleFormTest, DraggingPansAndADoubleClickSwitchesToZooming) {
   axis.SetMouseAction(maNone);
   host_.DoubleClick(form, 200, 30);
   EXPECT_EQ(axis.MouseAction(), maNone);
+}
+
+TEST_F(ScaleFormTest, VerticalAxesPanAlongTheirBandOnly) {
+  TForm& form = NewForm(60, 400);
+  TScale& axis = Place(form, Rect(0, 0, 60, 400), sctYL);
+  axis.SetMouseAction(maPan);
+  Shown(form);
+  host_.MouseDown(form, 30, 100);
+  host_.MouseMove(form, 30, 100);
+  host_.MouseMove(form, 30, 390);  // in the bottom margin: ignored
+  EXPECT_EQ(axis.RangeLow(), 0.0);
+  host_.MouseMove(form, 30, 136);  // down by a tenth of the usable height
+  host_.MouseUp(form, 30, 136);
+  EXPECT_EQ(axis.RangeLow(), 10.0);
+  EXPECT_EQ(axis.RangeHigh(), 110.0);
 }
 
 TEST_F(ScaleFormTest, TransparentAxisRepaintsOnTheNextPaintPass) {
