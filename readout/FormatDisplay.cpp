@@ -1,6 +1,7 @@
 #include "readout/FormatDisplay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/NumericHelpers.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kMaxDigits = 18;
 // Exponents of the scientific and general forms have at least this many digits.
 constexpr int kExponentDigits = 3;
+// 10^0 ... 10^8 for the decimals of an angle's last field.
+constexpr std::array<uint64_t, 9> kPowersOfTen = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 bool InR32(double v) { return v >= -2147483648.0 && v <= 4294967295.0; }
 bool InR31(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
@@ -43,12 +46,21 @@ int SignificantDigits(int32_t precision) { return std::max(2, std::min<int>(prec
 // The low 32 bits of the rounded value (two's complement for negative values).
 uint32_t RoundedLow32(double v) { return static_cast<uint32_t>(static_cast<uint64_t>(Round(v))); }
 
+// The last `count` digits that `digits` writes for the low 32 bits of the rounded value (which
+// end like the 64-bit two's complement of a negative one); the indicator outside R32.
+template <typename Digits>
+std::string LowDigits(const TDisplayFormat& f, int count, Digits digits) {
+  if (!InR32(f.Value)) return f.OverflowIndicator;
+  return TakeLast(digits(RoundedLow32(f.Value), count), static_cast<size_t>(count));
+}
+
+// |n|, also for the most negative n.
+uint64_t Magnitude(int64_t n) { return n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n); }
+
 // Decimal with at least `digits` digits, zero-filled after the sign.
 std::string ZeroFilledInt(int64_t n, int digits) {
-  const bool negative = n < 0;
-  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-  std::string text = PadLeft(std::to_string(magnitude), static_cast<size_t>(digits), '0');
-  return negative ? "-" + text : text;
+  std::string text = PadLeft(std::to_string(Magnitude(n)), static_cast<size_t>(digits), '0');
+  return n < 0 ? "-" + text : text;
 }
 
 // Dates from 1 January 0001 to 31 December 9999; others (and not-a-number) have no text.
@@ -65,11 +77,7 @@ std::string RawText(const TDisplayFormat& f) {
     case dtFloat: return FloatToStrF(v, ffGeneral, SignificantDigits(p), kExponentDigits);
     case dtFixP: return Fixed(v, 1, std::min<int>(p, kMaxDigits));
     case dtExp: return FloatToStrF(v, ffExponent, SignificantDigits(p), kExponentDigits);
-    case dtHex: {
-      if (!InR32(v)) return f.OverflowIndicator;
-      const int count = std::min<int>(p, 8);
-      return TakeLast(IntToHex(Round(v), count), static_cast<size_t>(count));
-    }
+    case dtHex: return LowDigits(f, std::min<int>(p, 8), [](uint32_t n, int count) { return IntToHex(n, count); });
     case dtZeroInt:
       if (!InR31(v)) return f.OverflowIndicator;
       return ZeroFilledInt(Round(v), p);
@@ -78,16 +86,8 @@ std::string RawText(const TDisplayFormat& f) {
       if (!IsShowableDate(v)) return f.OverflowIndicator;
       return FormatDateTime(f.DTFormat, v);
     case dtState: return f.StateText;
-    case dtBin: {
-      if (!InR32(v)) return f.OverflowIndicator;
-      const int count = std::min<int>(p, 32);
-      return TakeLast(BinDigits(RoundedLow32(v), count), static_cast<size_t>(count));
-    }
-    case dtOct: {
-      if (!InR32(v)) return f.OverflowIndicator;
-      const int count = std::min<int>(p, 12);
-      return TakeLast(OctDigits(RoundedLow32(v), count), static_cast<size_t>(count));
-    }
+    case dtBin: return LowDigits(f, std::min<int>(p, 32), BinDigits);
+    case dtOct: return LowDigits(f, std::min<int>(p, 12), OctDigits);
     case dtDeg: return OrIndicator(DegreesText(0, p, v), f);
     case dtDegMin: return OrIndicator(DegreesText(1, p, v), f);
     case dtDegMinSec: return OrIndicator(DegreesText(2, p, v), f);
@@ -102,26 +102,13 @@ bool TakesSeparatorAndSign(TDisplay type) {
   return type != dtHex && type != dtDateTime && type != dtState && type != dtBin;
 }
 
-// Snaps a value within 3E-12 of a whole number onto it.
-long double SnapToWhole(long double v) {
-  const long double whole = std::nearbyint(v);
-  return std::fabs(v - whole) < 3e-12L ? whole : v;
-}
-
-// The degree part of a signed angle: a negative angle below one degree keeps its sign.
-std::string DegreePart(long double angle) {
-  const long double whole = std::trunc(angle);
-  const std::string text = (whole == 0 && angle < 0) ? "-0" : Fixed(whole, 1, 0);
-  return text + kDegreeSign + ' ';
-}
-
-// The angle rounded to whole units of 1 / (unitsPerDegree * scale) degree; false when that count
-// does not fit a 64-bit integer.
-bool RoundToUnits(double value, long double unitsPerDegree, long double scale, long double& angle) {
-  const long double units = value * unitsPerDegree * scale + 0.5L;
-  if (!(std::fabs(units) < 9.2e18L)) return false;
-  angle = SnapToWhole(static_cast<long double>(Trunc(units)) / scale / unitsPerDegree);
-  return true;
+// A count of 1 / 10^decimals units as fixed text with that many decimals, right-aligned in a
+// field of `width` characters.
+std::string UnitsText(uint64_t units, int32_t decimals, int32_t width) {
+  const uint64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
+  std::string text = std::to_string(units / scale);
+  if (decimals > 0) text += '.' + PadLeft(std::to_string(units % scale), static_cast<size_t>(decimals), '0');
+  return PadLeft(std::move(text), static_cast<size_t>(width), ' ');
 }
 
 }  // namespace
@@ -144,15 +131,25 @@ std::string DegreesText(int32_t kind, int32_t decimals, double value) {
   if (!std::isfinite(value)) return {};
   decimals = std::clamp<int32_t>(decimals, 0, 8);
   if (kind == 0) return Fixed(value, 1, decimals) + kDegreeSign;
-  const long double scale = std::pow(10.0L, decimals);
-  long double angle = 0;
-  if (!RoundToUnits(value, kind == 1 ? 60.0L : 3600.0L, scale, angle)) return {};
-  const long double fraction = std::fabs(angle) - std::trunc(std::fabs(angle));
-  if (kind == 1) return DegreePart(angle) + Fixed(fraction * 60, decimals + 3, decimals) + "'";
-  const long double minutes = SnapToWhole(fraction * 60);
-  const long double wholeMinutes = std::trunc(minutes);
-  return DegreePart(angle) + Fixed(wholeMinutes, 2, 0) + "' " +
-         Fixed((minutes - wholeMinutes) * 60, decimals + 3, decimals) + '"';
+  // The angle as a whole count of the last field's units (1 / 10^decimals minute or second),
+  // rounded as the readout always did: half a unit added, then truncated toward zero. Minutes
+  // and seconds then follow exactly by integer division.
+  const uint64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
+  const uint64_t per_minute = kind == 1 ? scale : 60 * scale;
+  const uint64_t per_degree = 60 * per_minute;
+  const long double units = value * (kind == 1 ? 60.0L : 3600.0L) * static_cast<long double>(scale) + 0.5L;
+  if (!(std::fabs(units) < 9.2e18L)) return {};
+  const int64_t count = Trunc(units);
+  const uint64_t magnitude = Magnitude(count);
+  const uint64_t rest = magnitude % per_degree;
+  // A negative angle keeps its sign even below one degree ("-0").
+  std::string text = std::to_string(magnitude / per_degree);
+  if (count < 0) text.insert(0, 1, '-');
+  text += kDegreeSign;
+  text += ' ';
+  if (kind == 1) return text + UnitsText(rest, decimals, decimals + 3) + "'";
+  return text + PadLeft(std::to_string(rest / per_minute), 2, ' ') + "' " +
+         UnitsText(rest % per_minute, decimals, decimals + 3) + '"';
 }
 
 std::string FormatDisplayText(const TDisplayFormat& format) {

@@ -393,6 +393,27 @@ TEST_F(DigiboxTest, SettersClampOrIgnoreBadValues) {
   EXPECT_EQ(Box().LeftSpace(), 160) << "at most the control's width";
 }
 
+TEST_F(DigiboxTest, DegenerateSizesPaintWithoutHarm) {
+  Box().SetLeftText("X:");
+  Box().SetRightText("sec");
+  for (const TRect& bounds : {Rect(0, 0, 0, 0), Rect(0, 0, 1, 1), Rect(-50, -50, 30, 5), Rect(170, 30, 400, 60)}) {
+    Box().SetBoundsRect(bounds);
+    Box().SetLabelWidth(0);
+    Box().SetValue(Box().Value() + 1);
+    Box().SetLeftSpace(Box().Width());
+    Box().SetLabelWidth(1000);
+    Box().SetValue(Box().Value() + 1);
+    // Whatever its settings, the readout draws only within its bounds.
+    const TBitmap& surface = host_.Surface(*form_);
+    const TRect r = Box().BoundsRect();
+    for (int32_t y = 0; y < surface.Height(); ++y)
+      for (int32_t x = 0; x < surface.Width(); ++x)
+        if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) {
+          ASSERT_EQ(surface.PixelAt(x, y), ColorToPixel(clBtnFace)) << x << ", " << y;
+        }
+  }
+}
+
 TEST_F(DigiboxTest, AssignCopiesLayoutColoursAndValueButNotTheFormattingOptions) {
   TDigibox source(nullptr);
   source.SetLeftSpace(30);

@@ -140,6 +140,9 @@ const std::vector<Case>& Cases() {
       {dtDegMinSec, 2, 12.5125, "12\xB0 30' 45.00\""},
       {dtDegMinSec, 0, -12.5125, "-12\xB0 30'  44\""},
       {dtDegMinSec, 2, 1.0 / 3600, "0\xB0  0'  1.00\""},
+      {dtDegMin, 2, 12.99999, "13\xB0  0.00'"},
+      {dtDegMin, 8, 359.999999999, "359\xB0 59.99999994'"},
+      {dtDegMinSec, 8, -0.5, "-0\xB0 29' 59.99999999\""},
       {dtDeg, 2, kInf, kStars},
       {dtDegMin, 2, 1e300, kStars},
       {dtDegMinSec, 2, kNaN, kStars},
@@ -181,14 +184,16 @@ TEST(FormatDisplayText, TableOfCases) { ExpectTable(); }
 
 // The texts must not change when the process locale writes "," as its decimal separator.
 TEST(FormatDisplayText, TableUnderCommaLocale) {
-  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  struct TLocaleGuard {
+    std::string saved = std::setlocale(LC_ALL, nullptr);
+    ~TLocaleGuard() { std::setlocale(LC_ALL, saved.c_str()); }
+  } guard;
   const char* found = nullptr;
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"})
     if ((found = std::setlocale(LC_ALL, name)) != nullptr) break;
   if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   ExpectTable();
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(FormatDisplayText, DateTimeKeepsItsCharacters) {
