@@ -66,11 +66,18 @@ std::pair<Int128, Int128> VisibleOffsets(const TAxis& axis) {
   return {Int128{axis.Lo} - axis.Start, Int128{axis.Hi} - axis.Start};
 }
 
+bool WhollyVisible(const TAxis& axis) {
+  const int64_t end = axis.Start + axis.Delta;
+  return axis.Start >= axis.Lo && axis.Start <= axis.Hi && end >= axis.Lo && end <= axis.Hi;
+}
+
 // The steps [first, last] of the line that land inside the clip rectangle, exactly those the
 // unclipped walk would draw there.
 std::pair<Int128, Int128> VisibleSteps(const TLine& line) {
   Int128 first = 0;
   Int128 last = Int128{line.Length} - 1;
+  // Most lines lie inside the surface; they skip the 128-bit divisions below.
+  if (WhollyVisible(line.Major) && WhollyVisible(line.Minor)) return {first, last};
   const auto [major_lo, major_hi] = VisibleOffsets(line.Major);
   first = std::max(first, major_lo);
   last = std::min(last, major_hi);
@@ -91,7 +98,8 @@ TWalk WalkOf(const TSurface& s, const TLine& line) {
   const auto [first, last] = VisibleSteps(line);
   if (first > last) return walk;
   const Int128 numerator = Int128{2} * first * line.Rise + line.Bias;
-  const auto rise = static_cast<int64_t>(numerator / line.Denominator());
+  // From the first step the minor offset is 0 (Bias < Denominator); no division needed.
+  const auto rise = first == 0 ? int64_t{0} : static_cast<int64_t>(numerator / line.Denominator());
   const auto step = static_cast<int64_t>(first);
   const int64_t major = line.Major.Start + (line.Major.Delta < 0 ? -step : step);
   const int64_t minor = line.Minor.Start + (line.Minor.Delta < 0 ? -rise : rise);
@@ -105,7 +113,7 @@ TWalk WalkOf(const TSurface& s, const TLine& line) {
   walk.Count = static_cast<int64_t>(last - first) + 1;
   walk.StepMajor = x_major ? along : along * s.Stride;
   walk.StepMinor = x_major ? across * s.Stride : across;
-  walk.Error = static_cast<int64_t>(numerator % line.Denominator());
+  walk.Error = first == 0 ? line.Bias : static_cast<int64_t>(numerator % line.Denominator());
   walk.Increment = 2 * line.Rise;
   walk.Denominator = 2 * line.Length;
   return walk;
