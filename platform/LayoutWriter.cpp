@@ -62,8 +62,9 @@ std::string FormatSet(const TEnumInfo& info, int64_t bits) {
 
 std::string FormatColor(int64_t value) {
   const auto color = static_cast<TColor>(value);
-  const std::string ident = ColorToIdent(color);
-  return ident.empty() ? "$" + IntToHex(static_cast<uint32_t>(color), 8) : ident;
+  std::string text = ColorToIdent(color);
+  if (text.empty()) text.append("$").append(IntToHex(static_cast<uint32_t>(color), 8));
+  return text;
 }
 
 // Empty when the value has no spelling (an ordinal outside its enumeration).
