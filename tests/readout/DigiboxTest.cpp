@@ -221,6 +221,24 @@ TEST_F(DigiboxTest, TooWideTextsTurnIntoTheIndicatorCentredByItsOwnWidth) {
                          ValueClip()));
 }
 
+TEST_F(DigiboxTest, OnBeforeDisplayHasTheLastWordForEveryType) {
+  TObject* sender = nullptr;
+  std::string seen;
+  Box().OnBeforeDisplay = [&](TObject* s, std::string& text) {
+    sender = s;
+    seen = text;
+    text = "ok";
+  };
+  Box().SetDisplayType(dtHex);
+  Box().SetPrecision(4);
+  Box().SetForcePlusSign(true);
+  Box().SetValue(255);
+  EXPECT_EQ(sender, &Box());
+  EXPECT_EQ(seen, "00FF");
+  EXPECT_TRUE(SameRegion(*Pixels(), ExpectedValue("ok", 37 + static_cast<int32_t>(Div(80 - Measure("ok"), 2)), clBlack).Bitmap(),
+                         ValueClip()));
+}
+
 TEST_F(DigiboxTest, EmptyBoxKeepsCaptionsAndFrameButShowsNoValue) {
   int calls = 0;
   Box().OnBeforeDisplay = [&calls](TObject*, std::string&) { ++calls; };
