@@ -27,6 +27,10 @@ class TWinControl;
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateFlag>;
+// The shift-state flag that says a mouse button is down.
+constexpr TShiftStateFlag ShiftFlagOf(TMouseButton button) {
+  return button == mbLeft ? ssLeft : button == mbRight ? ssRight : ssMiddle;
+}
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 // Screen cursors: the standard shapes are negative, the program's own ones (the screen's cursor

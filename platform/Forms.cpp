@@ -10,18 +10,6 @@ namespace vexa {
 
 namespace {
 
-TShiftStateFlag ButtonFlag(TMouseButton button) {
-  switch (button) {
-    case mbLeft:
-      return ssLeft;
-    case mbRight:
-      return ssRight;
-    case mbMiddle:
-      break;
-  }
-  return ssMiddle;
-}
-
 // `control` is `inner` or one of its ancestors.
 bool Encloses(const TControl& control, const TControl* inner) {
   for (const TControl* c = inner; c != nullptr; c = c->Parent()) {
@@ -169,7 +157,7 @@ void TForm::HostDblClick(TMouseButton button, TShiftState shift, int32_t x, int3
 void TForm::DeliverPress(TMouseButton button, TShiftState shift, int32_t x, int32_t y, bool dbl) {
   TControl* target = capture_ != nullptr ? capture_ : TargetAt(x, y);
   if (target == nullptr) return;
-  buttons_down_.include(ButtonFlag(button));
+  buttons_down_.include(ShiftFlagOf(button));
   if (capture_ == nullptr) {
     capture_ = target;
     Application().Host().SetCapture(*this);
@@ -185,7 +173,7 @@ void TForm::DeliverPress(TMouseButton button, TShiftState shift, int32_t x, int3
 
 void TForm::HostMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
   TControl* target = capture_ != nullptr ? capture_ : TargetAt(x, y);
-  buttons_down_.exclude(ButtonFlag(button));
+  buttons_down_.exclude(ShiftFlagOf(button));
   if (target != nullptr) {
     const TPoint p = target->ScreenToClient({x, y});
     const bool clicks = button == mbLeft && click_candidate_ == target && target->ClicksOnRelease() &&

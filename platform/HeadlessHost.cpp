@@ -7,18 +7,6 @@ namespace vexa {
 
 namespace {
 
-TShiftStateFlag ButtonFlag(TMouseButton button) {
-  switch (button) {
-    case mbLeft:
-      return ssLeft;
-    case mbRight:
-      return ssRight;
-    case mbMiddle:
-      break;
-  }
-  return ssMiddle;
-}
-
 // The character a key types, 0 for keys that type none.
 char KeyChar(uint16_t key, TShiftState modifiers) {
   if (key >= 'A' && key <= 'Z') return static_cast<char>(modifiers.contains(ssShift) ? key : key - 'A' + 'a');
@@ -34,12 +22,12 @@ char KeyChar(uint16_t key, TShiftState modifiers) {
 void THeadlessHost::MouseMove(TForm& form, int32_t x, int32_t y) { form.HostMouseMove(Held(), x, y); }
 
 void THeadlessHost::MouseDown(TForm& form, int32_t x, int32_t y, TMouseButton button) {
-  buttons_.include(ButtonFlag(button));
+  buttons_.include(ShiftFlagOf(button));
   form.HostMouseDown(button, Held(), x, y);
 }
 
 void THeadlessHost::MouseUp(TForm& form, int32_t x, int32_t y, TMouseButton button) {
-  buttons_.exclude(ButtonFlag(button));
+  buttons_.exclude(ShiftFlagOf(button));
   form.HostMouseUp(button, Held(), x, y);
 }
 
@@ -51,7 +39,7 @@ void THeadlessHost::Click(TForm& form, int32_t x, int32_t y, TMouseButton button
 
 void THeadlessHost::DoubleClick(TForm& form, int32_t x, int32_t y, TMouseButton button) {
   Click(form, x, y, button);
-  buttons_.include(ButtonFlag(button));
+  buttons_.include(ShiftFlagOf(button));
   form.HostDblClick(button, Held(), x, y);
   MouseUp(form, x, y, button);
 }
