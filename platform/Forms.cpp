@@ -186,8 +186,8 @@ void TForm::HostMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
   }
   if (buttons_down_.empty()) {
     ReleaseAllCapture();
-    // Enter and leave wait while the mouse is held; catch up now.
-    TControl* hit = TargetAt(x, y);
+    // Enter and leave wait while the mouse is held; catch up now, unless the press closed the form.
+    TControl* hit = Visible() ? TargetAt(x, y) : nullptr;
     UpdateHover(hit);
     UpdateCursor(hit);
   }

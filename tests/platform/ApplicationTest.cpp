@@ -133,8 +133,11 @@ TEST_F(ApplicationTest, ClosingASecondFormHidesItAndClosingTheMainFormEndsThePro
   EXPECT_FALSE(Application().Terminated());
 
   form->Show();
+  form->ButDone->OnMouseEnter = [this](TObject*) { form->log.push_back("enter"); };
+  form->ButDone->OnMouseLeave = [this](TObject*) { form->log.push_back("leave"); };
+  form->log.clear();
   host.Click(*form, 20, 20);
-  EXPECT_EQ(form->log.back(), "done");
+  EXPECT_EQ(form->log, (TEventLog{"enter", "done", "leave"})) << "a closed form has nothing under the pointer";
   EXPECT_FALSE(host.WindowVisible(*form));
   EXPECT_TRUE(Application().Terminated());
   EXPECT_TRUE(host.QuitRequested());
