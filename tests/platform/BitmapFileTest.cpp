@@ -21,7 +21,7 @@ using testing::PixelRows;
 // What a test bitmap file holds. `rows` are listed top row first, each value a colour index
 // (1 to 8 bits), a raw pixel word (16 and 32 bits) or 0xRRGGBB (24 bits); the writer stores
 // them bottom-up unless the height is negative.
-struct BmpSpec {
+struct BmpLayout {
   uint32_t header_size = 40;
   int32_t width = 0;
   int32_t height = 0;
@@ -42,7 +42,7 @@ void PutAt(std::vector<uint8_t>& out, size_t at, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-std::vector<uint8_t> PackRow(const BmpSpec& s, const std::vector<uint32_t>& row) {
+std::vector<uint8_t> PackRow(const BmpLayout& s, const std::vector<uint32_t>& row) {
   std::vector<uint8_t> bytes;
   if (s.bits < 8) {
     bytes.assign((row.size() * s.bits + 7) / 8, 0);
@@ -57,7 +57,7 @@ std::vector<uint8_t> PackRow(const BmpSpec& s, const std::vector<uint32_t>& row)
   return bytes;
 }
 
-std::vector<uint8_t> WriteBmp(const BmpSpec& s) {
+std::vector<uint8_t> WriteBmp(const BmpLayout& s) {
   std::vector<uint8_t> out = {'B', 'M'};
   Put(out, 0, 12);  // file size, reserved, pixel offset: filled in below
   const bool core = s.header_size == 12;
@@ -103,7 +103,7 @@ constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite 
 
 struct GoodCase {
   const char* name;
-  BmpSpec spec;
+  BmpLayout layout;
   std::vector<std::vector<uint32_t>> expected;
 };
 
@@ -156,7 +156,7 @@ std::vector<GoodCase> GoodCases() {
 TEST(BitmapFile, DecodesEachFormatToExactPixels) {
   for (const GoodCase& c : GoodCases()) {
     TBitmap bmp;
-    ASSERT_NO_THROW(Load(bmp, WriteBmp(c.spec))) << c.name;
+    ASSERT_NO_THROW(Load(bmp, WriteBmp(c.layout))) << c.name;
     EXPECT_EQ(PixelRows(bmp), c.expected) << c.name;
   }
 }
@@ -170,7 +170,7 @@ TEST(BitmapFile, AcceptsAMissingPaddingAfterTheLastRow) {
 }
 
 // A valid 2 x 2 file with an 8-bit colour table of 2 entries, for the bad files to start from.
-BmpSpec Small8Bit() {
+BmpLayout Small8Bit() {
   return {.width = 2, .height = 2, .bits = 8, .palette = {kRed, kGreen}, .colors_used = 2, .rows = {{0, 1}, {1, 0}}};
 }
 
@@ -190,17 +190,17 @@ struct BadCase {
 };
 
 std::vector<BadCase> BadCases() {
-  const BmpSpec base = Small8Bit();
+  const BmpLayout base = Small8Bit();
   const size_t size = WriteBmp(base).size();
-  BmpSpec overflow = base;
+  BmpLayout overflow = base;
   overflow.rows[1][1] = 5;
-  BmpSpec gap_mask = {.width = 1, .height = 1, .bits = 32, .compression = 3, .masks = {0xF0F000, 0xFF00, 0xFF},
+  BmpLayout gap_mask = {.width = 1, .height = 1, .bits = 32, .compression = 3, .masks = {0xF0F000, 0xFF00, 0xFF},
                       .rows = {{0}}};
-  BmpSpec no_mask = gap_mask;
+  BmpLayout no_mask = gap_mask;
   no_mask.masks[1] = 0;
-  BmpSpec rle = base;
+  BmpLayout rle = base;
   rle.compression = 1;
-  BmpSpec fields8 = base;
+  BmpLayout fields8 = base;
   fields8.compression = 3;
   return {
       {"empty", {}},
