@@ -35,32 +35,68 @@ TBox BoxOf(const TCanvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2
 // The ellipse inscribed in a box: pixel (x, y) is inside when its centre lies within the ellipse
 // around the box centre with semi-axes (width - 1/2) / 2 and (height - 1/2) / 2; that gives the
 // classic small shapes (2 x 2 a block, 3 x 3 a plus, 4 x 4 and 5 x 5 without their corners).
+// In doubled units from the centre, u = 2x - CX2 and v = 2y - CY2, with P = 2 height - 1 and
+// Q = 2 width - 1, that is 4 u^2 P^2 + 4 v^2 Q^2 <= P^2 Q^2. The right side is odd, so no pixel
+// centre lies on the edge and integers decide every pixel exactly.
 struct TOval {
-  long double CX = 0, CY = 0, A = 0, B = 0;
+  int64_t CX2 = 0;
+  int64_t CY2 = 0;
+  int64_t P = 0;
+  int64_t Q = 0;
   int64_t Top = 0;
   int64_t Bottom = -1;  // inclusive; no rows when Bottom < Top
 };
 
+// Up to these P and Q the exact test fits 64 and 128 bits; larger ovals reach far beyond any surface.
+constexpr int64_t kSmallOvalLimit = int64_t{1} << 15;
+constexpr int64_t kExactOvalLimit = int64_t{1} << 31;
+
 TOval OvalIn(int64_t left, int64_t top, int64_t right, int64_t bottom) {
   if (right <= left || bottom <= top) return {};
-  const auto w = static_cast<long double>(right - left);
-  const auto h = static_cast<long double>(bottom - top);
-  return TOval{left + (w - 1) / 2, top + (h - 1) / 2, (2 * w - 1) / 4, (2 * h - 1) / 4, top, bottom - 1};
+  const int64_t w = right - left;
+  const int64_t h = bottom - top;
+  return TOval{2 * left + w - 1, 2 * top + h - 1, 2 * h - 1, 2 * w - 1, top, bottom - 1};
+}
+
+// The largest u >= 0 with 4 u^2 P^2 <= Q^2 (P^2 - 4 v^2), or -1 when row v misses the oval;
+// Wide must hold P^2 Q^2 with room to spare.
+template <class Wide>
+int64_t ExactReach(const TOval& o, int64_t v) {
+  const Wide room = Wide{o.P} * o.P - Wide{4} * v * v;
+  if (room < 0) return -1;
+  const Wide limit = Wide{o.Q} * o.Q * room;
+  const Wide scale = Wide{4} * o.P * o.P;
+  // The floating estimate is off by at most one either way.
+  auto u = static_cast<int64_t>(std::sqrt(static_cast<double>(limit) / static_cast<double>(scale)));
+  while (Wide{u} * u * scale > limit) --u;
+  while (Wide{u + 1} * (u + 1) * scale <= limit) ++u;
+  return u;
+}
+
+// Huge ovals: the same test in long double, as closely as it resolves.
+TSpan ApproximateRow(const TOval& o, int64_t y) {
+  const long double cx = o.CX2 / 2.0L;
+  const long double d = (y - o.CY2 / 2.0L) / (o.P / 4.0L);
+  const long double q = 1 - d * d;
+  if (q < 0) return {};
+  const long double half = o.Q / 4.0L * std::sqrt(q);
+  return TSpan{ToIntegral<int64_t>(std::ceil(cx - half)), ToIntegral<int64_t>(std::floor(cx + half))};
 }
 
 TSpan OvalRow(const TOval& o, int64_t y) {
   if (y < o.Top || y > o.Bottom) return {};
-  const long double d = (y - o.CY) / o.B;
-  const long double q = 1 - d * d;
-  if (q < 0) return {};
-  const long double half = o.A * std::sqrt(q);
-  return TSpan{ToIntegral<int64_t>(std::ceil(o.CX - half)), ToIntegral<int64_t>(std::floor(o.CX + half))};
+  if (o.P >= kExactOvalLimit || o.Q >= kExactOvalLimit) return ApproximateRow(o, y);
+  const int64_t v = 2 * y - o.CY2;
+  const bool small = o.P < kSmallOvalLimit && o.Q < kSmallOvalLimit;
+  int64_t reach = small ? ExactReach<int64_t>(o, v) : ExactReach<Int128>(o, v);
+  // u = 2x - CX2 has the parity of CX2.
+  if (((reach ^ o.CX2) & 1) != 0) --reach;
+  if (reach < 0) return {};
+  return TSpan{(o.CX2 - reach) / 2, (o.CX2 + reach) / 2};
 }
 
-// The inside of a 1-pixel outline on row y: the pixels whose four neighbours are all in the oval.
-TSpan ThinInside(const TOval& o, int64_t y, const TSpan& row) {
-  const TSpan above = OvalRow(o, y - 1);
-  const TSpan below = OvalRow(o, y + 1);
+// The inside of a 1-pixel outline on a row: the pixels whose four neighbours are all in the oval.
+TSpan ThinInside(const TSpan& above, const TSpan& row, const TSpan& below) {
   if (above.Empty() || below.Empty()) return {};
   return TSpan{std::max({row.L + 1, above.L, below.L}), std::min({row.R - 1, above.R, below.R})};
 }
@@ -77,12 +113,18 @@ void ForEachOvalRow(const TSurface& s, const TBox& box, int32_t width, Visit vis
   const TOval inner = OvalIn(a.X + 1 + after, a.Y + 1 + after, b.X - 1 - before, b.Y - 1 - before);
   const int64_t first = std::max(s.Top, outer.Top);
   const int64_t last = std::min(s.Bottom - 1, outer.Bottom);
+  // Each outer row is found once and kept while it is the row above or below.
+  TSpan above = OvalRow(outer, first - 1);
+  TSpan row = OvalRow(outer, first);
   for (int64_t y = first; y <= last; ++y) {
-    const TSpan row = OvalRow(outer, y);
-    if (row.Empty()) continue;
-    TSpan inside = width > 1 ? OvalRow(inner, y) : ThinInside(outer, y, row);
-    inside = TSpan{std::max(inside.L, row.L), std::min(inside.R, row.R)};
-    visit(y, row, inside);
+    const TSpan below = OvalRow(outer, y + 1);
+    if (!row.Empty()) {
+      TSpan inside = width > 1 ? OvalRow(inner, y) : ThinInside(above, row, below);
+      inside = TSpan{std::max(inside.L, row.L), std::min(inside.R, row.R)};
+      visit(y, row, inside);
+    }
+    above = row;
+    row = below;
   }
 }
 
