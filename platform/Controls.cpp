@@ -272,6 +272,15 @@ std::vector<TWinControl*> TWinControl::TabList() const {
   return list;
 }
 
+// While a layout is read, each TabOrder is placed among the siblings read so far; a later
+// sibling with a smaller one would push it along. The requests themselves are what was stored.
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  std::vector<TWinControl*> tabs = TabList();
+  std::ranges::stable_sort(tabs, {}, [](const TWinControl* w) { return static_cast<uint32_t>(w->requested_tab_order_); });
+  RenumberTabs(tabs);
+}
+
 void TWinControl::SetTabOrder(int32_t value) {
   requested_tab_order_ = value < 0 ? INT32_MAX : value;
   if (Parent() == nullptr) return;

@@ -237,6 +237,9 @@ class TWinControl : public TControl {
   void SetTabOrder(int32_t value);
   // Windowed children sorted by tab order.
   std::vector<TWinControl*> TabList() const;
+  // Places the windowed children by the tab orders a stored layout gave them, now that all of
+  // them exist.
+  void Loaded() override;
 
   // Showing and enabled along the whole parent chain, and on a form.
   bool CanFocus() const;

@@ -363,6 +363,25 @@ TEST_F(LayoutTest, NestingDeeperThanTheLimitIsRefused) {
   EXPECT_THROW(ReadLayout(form, text), ELayoutError);
 }
 
+TEST_F(LayoutTest, TabOrdersStoredOutOfCreationOrderReadBackAsStored) {
+  const char* const layout =
+      "object F: TTestForm\n"
+      "  object A: TBox\n    TabOrder = 0\n  end\n"
+      "  object B: TBox\n    TabOrder = 3\n  end\n"
+      "  object C: TBox\n    TabOrder = 2\n  end\n"
+      "  object D: TBox\n    TabOrder = 1\n  end\n"
+      "end\n";
+  TTestForm form;
+  ReadLayout(form, layout);
+  std::string order;
+  for (const TWinControl* c : form.TabList()) order += c->Name();
+  EXPECT_EQ(order, "ADCB");
+  const std::string written = WriteLayout(form);
+  TTestForm copy;
+  ReadLayout(copy, written);
+  EXPECT_EQ(WriteLayout(copy), written);
+}
+
 TEST_F(LayoutTest, ButtonAndCheckBoxReadAndWriteTheirPublishedProperties) {
   const char* const layout =
       "object F: TTestForm\n"
