@@ -36,12 +36,9 @@ class TMarkPainter {
 
   void Pixel(int32_t dx, int32_t dy) { canvas_.SetPixel(centre_.X + dx, centre_.Y + dy, canvas_.Pen().Color()); }
 
+  // Bit b of the pattern's rows stands for x offset 3 - b, the canvas's bit 7 - c for column c.
   void Pattern(const TMarkPattern& rows) {
-    for (int32_t r = 0; r < 7; ++r) {
-      for (int32_t b = 0; b < 7; ++b) {
-        if ((rows[static_cast<size_t>(r)] >> b) & 1) Pixel(3 - b, r - 3);
-      }
-    }
+    canvas_.SetPixelPattern(centre_.X - 4, centre_.Y - 3, rows, canvas_.Pen().Color());
   }
 
   // Separate lines from the even-numbered points to the following ones.

@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/Bitmap.h"
 
@@ -36,6 +37,26 @@ void TCanvas::SetPixel(int32_t x, int32_t y, TColor color) {
   const TRect clip = ClipRect();
   if (dx < clip.Left || dy < clip.Top || dx >= clip.Right || dy >= clip.Bottom) return;
   target_->ScanLine(static_cast<int32_t>(dy))[dx] = ColorToPixel(color);
+}
+
+void TCanvas::SetPixelPattern(int32_t x, int32_t y, std::span<const uint8_t> rows, TColor color) {
+  const int64_t left = int64_t{x} + origin_.X;
+  const int64_t top = int64_t{y} + origin_.Y;
+  const TRect clip = ClipRect();
+  // Bit 7 - c stands for column left + c; columns outside the clip are masked off.
+  const int64_t first_column = std::clamp<int64_t>(clip.Left - left, 0, 8);
+  const int64_t end_column = std::clamp<int64_t>(clip.Right - left, 0, 8);
+  if (first_column >= end_column) return;
+  const auto columns = static_cast<uint8_t>((0xFFu >> first_column) & ~(0xFFu >> end_column));
+  const int64_t first_row = std::max<int64_t>(clip.Top - top, 0);
+  const int64_t end_row = std::min<int64_t>(clip.Bottom - top, std::ssize(rows));
+  const uint32_t pixel = ColorToPixel(color);
+  for (int64_t r = first_row; r < end_row; ++r) {
+    uint32_t* line = target_->ScanLine(static_cast<int32_t>(top + r));
+    for (unsigned bits = rows[static_cast<size_t>(r)] & columns; bits != 0; bits &= bits - 1) {
+      line[left + 7 - std::countr_zero(bits)] = pixel;
+    }
+  }
 }
 
 int32_t GetDeviceCaps(const TCanvas& canvas, TDeviceCap cap) {

@@ -78,6 +78,9 @@ class TCanvas {
 
   TColor Pixel(int32_t x, int32_t y) const;
   void SetPixel(int32_t x, int32_t y, TColor color);
+  // Sets in `color` the pixels of a bit pattern with its top-left at (x, y): bit 7 - c of rows[r]
+  // stands for pixel (x + c, y + r). Clips once for the whole pattern, as marks need.
+  void SetPixelPattern(int32_t x, int32_t y, std::span<const uint8_t> rows, TColor color);
 
   // Draws text with its top-left at (x, y); an opaque brush fills the text cell first.
   void TextOut(int32_t x, int32_t y, std::string_view text);
