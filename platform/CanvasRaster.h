@@ -22,18 +22,21 @@ struct TDevPoint {
   int64_t Y = 0;
 };
 
-// Floor and ceiling of a / b for b > 0.
-constexpr Int128 FloorDiv(Int128 a, Int128 b) {
-  const Int128 q = a / b;
+// Floor and ceiling of a / b for b > 0, in 64 or 128 bits.
+template <class Int>
+constexpr Int FloorDiv(Int a, Int b) {
+  const Int q = a / b;
   return (a % b != 0 && a < 0) ? q - 1 : q;
 }
-constexpr Int128 CeilDiv(Int128 a, Int128 b) { return -FloorDiv(-a, b); }
+template <class Int>
+constexpr Int CeilDiv(Int a, Int b) { return -FloorDiv(-a, b); }
 
 // How a resolved colour lands on a pixel: replacing it (pmCopy) or XORed into it (pmXor).
 struct TInk {
   uint32_t Pixel = 0;
   bool Xor = false;
   void Put(uint32_t& p) const { p = Xor ? p ^ Pixel : Pixel; }
+  bool operator==(const TInk&) const = default;
 };
 
 // Pixel columns L..R of one row; empty when L > R.

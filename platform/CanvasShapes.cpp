@@ -171,6 +171,17 @@ class TSweep {
   bool reflex_ = false;
 };
 
+// The column where the edge from `from` to `to` crosses row y, rounded up. Edges shorter than
+// 2^31 both ways fit 64 bits, which spares a 128-bit division on every row of usual figures.
+int64_t EdgeCrossing(TDevPoint from, TDevPoint to, int64_t y) {
+  if (to.Y < from.Y) std::swap(from, to);
+  const int64_t run = to.X - from.X;
+  const int64_t rise = to.Y - from.Y;
+  constexpr int64_t kShort = int64_t{1} << 31;
+  if (run > -kShort && run < kShort && rise < kShort) return from.X + raster::CeilDiv((y - from.Y) * run, rise);
+  return from.X + static_cast<int64_t>(raster::CeilDiv(Int128{y - from.Y} * run, Int128{rise}));
+}
+
 // Alternate-rule fill: on each row, from the ceiling of one edge crossing to the ceiling of the
 // next minus one; an edge counts on its top row and not on its bottom row.
 template <class PointAt>
@@ -188,15 +199,7 @@ void FillPolygon(const TSurface& s, size_t n, PointAt at, TInk ink, std::vector<
     TDevPoint from = at(n - 1);
     for (size_t i = 0; i < n; ++i) {
       const TDevPoint to = at(i);
-      if (y >= std::min(from.Y, to.Y) && y < std::max(from.Y, to.Y)) {
-        Int128 run = Int128{y - from.Y} * (to.X - from.X);
-        Int128 rise = to.Y - from.Y;
-        if (rise < 0) {
-          run = -run;
-          rise = -rise;
-        }
-        crossings.push_back(from.X + static_cast<int64_t>(raster::CeilDiv(run, rise)));
-      }
+      if (y >= std::min(from.Y, to.Y) && y < std::max(from.Y, to.Y)) crossings.push_back(EdgeCrossing(from, to, y));
       from = to;
     }
     std::sort(crossings.begin(), crossings.end());
@@ -246,12 +249,14 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const raster::TStroke stroke = raster::StrokeOf(*this);
   const TInk brush = raster::BrushInk(*this);
   const bool fill = raster::BrushSolid(*this);
+  // A brush in the pen's ink, as filled marks use, makes every row one run.
+  const bool one_ink = fill && brush == stroke.Pen;
   ForEachOvalRow(s, box, stroke.Visible ? stroke.Width : 1, [&](int64_t y, const TSpan& row, const TSpan& inside) {
     if (!stroke.Visible) {
       if (fill) s.Span(y, row.L, row.R, brush);
       return;
     }
-    if (inside.Empty()) {
+    if (inside.Empty() || one_ink) {
       s.Span(y, row.L, row.R, stroke.Pen);
       return;
     }
