@@ -1,5 +1,6 @@
 // The canvas operations every chart paint is made of: lines (short, long and clipped, in each
-// octant), a noisy polyline, filled rectangles, a text label and a whole-surface bitmap copy.
+// octant), a noisy polyline, filled rectangles and circles, a text label and a whole-surface
+// bitmap copy.
 // Counters named "pixel" show the time per drawn pixel.
 #include <benchmark/benchmark.h>
 
@@ -108,6 +109,22 @@ void FilledRectangle(benchmark::State& state) {
   ReportPerPixel(state, int64_t{side} * side);
 }
 BENCHMARK(FilledRectangle)->ArgName("side")->Arg(4)->Arg(64)->Arg(300);
+
+// A filled circle `range(0)` pixels across, outlined by a pen `range(1)` pixels wide.
+void FilledEllipse(benchmark::State& state) {
+  const auto side = static_cast<int32_t>(state.range(0));
+  const auto pen = static_cast<int32_t>(state.range(1));
+  TBitmap bitmap(side + 2 * pen, side + 2 * pen);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Brush().SetColor(clRed);
+  canvas.Pen().SetWidth(pen);
+  for (auto _ : state) {
+    canvas.Ellipse(pen, pen, side + pen, side + pen);
+    benchmark::ClobberMemory();
+  }
+  ReportPerPixel(state, int64_t{side} * side);
+}
+BENCHMARK(FilledEllipse)->ArgNames({"side", "pen"})->ArgsProduct({{7, 64, 300}, {1, 3}});
 
 // The whole surface copied onto another, as the chart area reaches the control bitmap.
 void SurfaceCopy(benchmark::State& state) {

@@ -32,8 +32,9 @@ void DrawMarks(benchmark::State& state) {
   state.counters["time_per_mark"] = benchmark::Counter(
       static_cast<double>(kMarks), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-// 3: large plus from a pixel pattern; 9: filled 7 x 7 square; 24: filled circle; 36: filled triangle.
-BENCHMARK(DrawMarks)->ArgName("type")->Arg(3)->Arg(9)->Arg(24)->Arg(36)->Unit(benchmark::kMillisecond);
+// 3: large plus from a pixel pattern; 9: filled 7 x 7 square; 17: circle outline; 24: filled
+// circle; 36: filled triangle.
+BENCHMARK(DrawMarks)->ArgName("type")->Arg(3)->Arg(9)->Arg(17)->Arg(24)->Arg(36)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vexa
