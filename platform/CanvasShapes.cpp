@@ -101,25 +101,45 @@ TSpan ThinInside(const TSpan& above, const TSpan& row, const TSpan& below) {
   return TSpan{std::max({row.L + 1, above.L, below.L}), std::min({row.R - 1, above.R, below.R})};
 }
 
-// Calls visit(y, outer, inside) for every visible row of the oval outline drawn with a pen
-// `width` pixels wide and centred on the box's edge; `inside` is the part within the outline.
-template <class Visit>
-void ForEachOvalRow(const TSurface& s, const TBox& box, int32_t width, Visit visit) {
+// The oval a pen `width` pixels wide covers when centred on the box's edge, and the oval within.
+struct TOutline {
+  TOval Outer;
+  TOval Inner;
+};
+
+TOutline OutlineOf(const TBox& box, int32_t width) {
   const int64_t after = (width - 1) / 2;
   const int64_t before = width - 1 - after;
   const TDevPoint a = box.TopLeft;
   const TDevPoint b = box.BottomRight;
-  const TOval outer = OvalIn(a.X - before, a.Y - before, b.X + after, b.Y + after);
-  const TOval inner = OvalIn(a.X + 1 + after, a.Y + 1 + after, b.X - 1 - before, b.Y - 1 - before);
-  const int64_t first = std::max(s.Top, outer.Top);
-  const int64_t last = std::min(s.Bottom - 1, outer.Bottom);
+  return TOutline{OvalIn(a.X - before, a.Y - before, b.X + after, b.Y + after),
+                  OvalIn(a.X + 1 + after, a.Y + 1 + after, b.X - 1 - before, b.Y - 1 - before)};
+}
+
+// Calls visit(y, row) for every visible row of an oval.
+template <class Visit>
+void ForEachOvalRow(const TSurface& s, const TOval& o, Visit visit) {
+  const int64_t last = std::min(s.Bottom - 1, o.Bottom);
+  for (int64_t y = std::max(s.Top, o.Top); y <= last; ++y) {
+    const TSpan row = OvalRow(o, y);
+    if (!row.Empty()) visit(y, row);
+  }
+}
+
+// Calls visit(y, outer, inside) for every visible row of the oval outline drawn with a pen
+// `width` pixels wide and centred on the box's edge; `inside` is the part within the outline.
+template <class Visit>
+void ForEachOutlineRow(const TSurface& s, const TBox& box, int32_t width, Visit visit) {
+  const TOutline oval = OutlineOf(box, width);
+  const int64_t first = std::max(s.Top, oval.Outer.Top);
+  const int64_t last = std::min(s.Bottom - 1, oval.Outer.Bottom);
   // Each outer row is found once and kept while it is the row above or below.
-  TSpan above = OvalRow(outer, first - 1);
-  TSpan row = OvalRow(outer, first);
+  TSpan above = OvalRow(oval.Outer, first - 1);
+  TSpan row = OvalRow(oval.Outer, first);
   for (int64_t y = first; y <= last; ++y) {
-    const TSpan below = OvalRow(outer, y + 1);
+    const TSpan below = OvalRow(oval.Outer, y + 1);
     if (!row.Empty()) {
-      TSpan inside = width > 1 ? OvalRow(inner, y) : ThinInside(above, row, below);
+      TSpan inside = width > 1 ? OvalRow(oval.Inner, y) : ThinInside(above, row, below);
       inside = TSpan{std::max(inside.L, row.L), std::min(inside.R, row.R)};
       visit(y, row, inside);
     }
@@ -249,14 +269,16 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const raster::TStroke stroke = raster::StrokeOf(*this);
   const TInk brush = raster::BrushInk(*this);
   const bool fill = raster::BrushSolid(*this);
-  // A brush in the pen's ink, as filled marks use, makes every row one run.
-  const bool one_ink = fill && brush == stroke.Pen;
-  ForEachOvalRow(s, box, stroke.Visible ? stroke.Width : 1, [&](int64_t y, const TSpan& row, const TSpan& inside) {
-    if (!stroke.Visible) {
-      if (fill) s.Span(y, row.L, row.R, brush);
-      return;
-    }
-    if (inside.Empty() || one_ink) {
+  // Without a pen, or with a brush in the pen's ink as filled marks have, each row is one run.
+  if (!stroke.Visible || (fill && brush == stroke.Pen)) {
+    if (!stroke.Visible && !fill) return;
+    const TInk ink = stroke.Visible ? stroke.Pen : brush;
+    const TOval oval = OutlineOf(box, stroke.Visible ? stroke.Width : 1).Outer;
+    ForEachOvalRow(s, oval, [&](int64_t y, const TSpan& row) { s.Span(y, row.L, row.R, ink); });
+    return;
+  }
+  ForEachOutlineRow(s, box, stroke.Width, [&](int64_t y, const TSpan& row, const TSpan& inside) {
+    if (inside.Empty()) {
       s.Span(y, row.L, row.R, stroke.Pen);
       return;
     }
@@ -279,7 +301,7 @@ void TCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, in
       if (sweep.Contains(x, y)) stroke.Pen.Put(s.At(x, y));
     }
   };
-  ForEachOvalRow(s, box, stroke.Width, [&](int64_t y, const TSpan& row, const TSpan& inside) {
+  ForEachOutlineRow(s, box, stroke.Width, [&](int64_t y, const TSpan& row, const TSpan& inside) {
     if (inside.Empty()) {
       plot(y, row.L, row.R);
       return;
