@@ -51,10 +51,7 @@ TSurface SurfaceOf(TCanvas& canvas) {
   return TSurface{bitmap.Bits(), bitmap.Width(), clip.Left, clip.Top, clip.Right, clip.Bottom};
 }
 
-TDevPoint ToDevice(const TCanvas& canvas, int64_t x, int64_t y) {
-  const TPoint origin = canvas.Origin();
-  return TDevPoint{x + origin.X, y + origin.Y};
-}
+TDevPoint ToDevice(const TCanvas& canvas, int64_t x, int64_t y) { return ToDevice(canvas.Origin(), x, y); }
 
 TStroke StrokeOf(const TCanvas& canvas) {
   const TPen& pen = canvas.Pen();

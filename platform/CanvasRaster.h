@@ -67,6 +67,8 @@ struct TSurface {
 };
 
 TSurface SurfaceOf(TCanvas& canvas);
+// The device point of logical (x, y) when logical (0, 0) lands on `origin`.
+inline TDevPoint ToDevice(TPoint origin, int64_t x, int64_t y) { return TDevPoint{x + origin.X, y + origin.Y}; }
 TDevPoint ToDevice(const TCanvas& canvas, int64_t x, int64_t y);
 inline TDevPoint ToDevice(const TCanvas& canvas, TPoint p) { return ToDevice(canvas, p.X, p.Y); }
 
