@@ -1,6 +1,6 @@
 // The platform's share of one mouse move over the program's window (routing to the control under
-// the pointer, pending paints, composing the 628 x 397 window for the host) and of reading a
-// window layout of the same size.
+// the pointer, pending paints, composing the 628 x 397 window for the host from what changed) and
+// of reading a window layout of the same size.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -71,13 +71,16 @@ void BM_ReadWindowLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadWindowLayout);
 
-// Moves the pointer to and fro over the large control, which repaints on nothing.
-void BM_MouseMoveOverWindow(benchmark::State& state) {
+// Reads the window, lets `prepare` set it up, shows it and moves the pointer to and fro over the
+// large control.
+template <class Prepare>
+void MoveOverWindow(benchmark::State& state, Prepare prepare) {
   THeadlessHost host;
   Application().SetHost(&host);
   {
     TForm form(nullptr);
     ReadLayout(form, kWindowLayout);
+    prepare(form);
     form.Show();
     int32_t x = 100;
     for (auto _ : state) {
@@ -87,7 +90,25 @@ void BM_MouseMoveOverWindow(benchmark::State& state) {
   }
   Application().SetHost(nullptr);
 }
+
+// The large control repaints on nothing.
+void BM_MouseMoveOverWindow(benchmark::State& state) {
+  MoveOverWindow(state, [](TForm&) {});
+}
 BENCHMARK(BM_MouseMoveOverWindow);
+
+// A small control ("CBMX", 161 x 21) or the large one itself (431 x 351) repaints on every move:
+// the paint and the copy of that control into the window.
+void BM_MouseMoveRepaintingControl(benchmark::State& state, const char* repainted) {
+  MoveOverWindow(state, [repainted](TForm& form) {
+    auto& target = dynamic_cast<TControl&>(*form.FindComponent(repainted));
+    dynamic_cast<TControl&>(*form.FindComponent("Panel1")).OnMouseMove = [&target](TObject*, TShiftState, int32_t, int32_t) {
+      target.Invalidate();
+    };
+  });
+}
+BENCHMARK_CAPTURE(BM_MouseMoveRepaintingControl, small_control, "CBMX");
+BENCHMARK_CAPTURE(BM_MouseMoveRepaintingControl, large_control, "Panel1");
 
 }  // namespace
 }  // namespace vexa

@@ -36,6 +36,7 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
   pixels_.swap(resized);
   width_ = width;
   height_ = height;
+  MarkChanged(Rect(0, 0, width_, height_));
 }
 
 uint32_t TBitmap::PixelAt(int32_t x, int32_t y) const {
@@ -48,7 +49,10 @@ void TBitmap::SetPixelAt(int32_t x, int32_t y, uint32_t pixel) {
   ScanLine(y)[x] = pixel;
 }
 
-void TBitmap::Fill(uint32_t pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel); }
+void TBitmap::Fill(uint32_t pixel) {
+  std::fill(pixels_.begin(), pixels_.end(), pixel);
+  MarkChanged(Rect(0, 0, width_, height_));
+}
 
 void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
@@ -56,6 +60,19 @@ void TBitmap::Assign(const TBitmap& source) {
   width_ = source.width_;
   height_ = source.height_;
   pixel_format_ = source.pixel_format_;
+  MarkChanged(Rect(0, 0, width_, height_));
+}
+
+void TBitmap::MarkChanged(const TRect& area) {
+  ++change_count_;
+  const TRect r{std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, width_), std::min(area.Bottom, height_)};
+  if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+  if (changed_.Left >= changed_.Right || changed_.Top >= changed_.Bottom) {
+    changed_ = r;
+    return;
+  }
+  changed_ = {std::min(changed_.Left, r.Left), std::min(changed_.Top, r.Top), std::max(changed_.Right, r.Right),
+              std::max(changed_.Bottom, r.Bottom)};
 }
 
 }  // namespace vexa

@@ -1,12 +1,18 @@
 #pragma once
 // A 32-bit device-independent bitmap with its own canvas. Pixels are 0x00RRGGBB, rows top-down,
 // no padding.
+//
+// The bitmap records what is written to it, so that whoever shows it can copy only that: every
+// writing access (the non-const ScanLine and Bits, BitsWithin, SetPixelAt, Fill, SetSize, Assign,
+// loading) counts as a change of the area it may touch. A pointer from a writing accessor is for
+// writing at once; one kept and written through later goes unnoticed.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/Types.h"
 
 namespace vexa {
 
@@ -41,10 +47,18 @@ class TBitmap {
   TCanvas& Canvas() { return *canvas_; }
   const TCanvas& Canvas() const { return *canvas_; }
 
-  uint32_t* ScanLine(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  uint32_t* ScanLine(int32_t y) {
+    MarkChanged(Rect(0, y, width_, y + 1));
+    return pixels_.data() + static_cast<size_t>(y) * width_;
+  }
   const uint32_t* ScanLine(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
-  uint32_t* Bits() { return pixels_.data(); }
+  uint32_t* Bits() { return BitsWithin(Rect(0, 0, width_, height_)); }
   const uint32_t* Bits() const { return pixels_.data(); }
+  // All pixels, for writing inside `area` only: just that area counts as changed.
+  uint32_t* BitsWithin(const TRect& area) {
+    MarkChanged(area);
+    return pixels_.data();
+  }
   // Bounds-checked pixel access in stored form; reads outside give 0, writes outside do nothing.
   uint32_t PixelAt(int32_t x, int32_t y) const;
   void SetPixelAt(int32_t x, int32_t y, uint32_t pixel);
@@ -60,12 +74,23 @@ class TBitmap {
 
   void Assign(const TBitmap& source);
 
+  // Grows with every writing access; equal counts mean untouched pixels.
+  uint64_t ChangeCount() const { return change_count_; }
+  // The smallest rectangle around everything written since the last ForgetChanges; empty (zero
+  // width or height) when nothing was.
+  const TRect& ChangedRect() const { return changed_; }
+  void ForgetChanges() { changed_ = TRect{}; }
+  // Counts `area` (clipped to the bitmap) as written.
+  void MarkChanged(const TRect& area);
+
  private:
   int32_t width_ = 0;
   int32_t height_ = 0;
   TPixelFormat pixel_format_ = pf32bit;
   std::vector<uint32_t> pixels_;
   std::unique_ptr<TCanvas> canvas_;
+  uint64_t change_count_ = 0;
+  TRect changed_;
 };
 
 }  // namespace vexa

@@ -259,6 +259,7 @@ void TBitmap::LoadFromMemory(const uint8_t* data, size_t size) {
   pixels_.swap(decoded.pixels_);
   width_ = layout.width;
   height_ = layout.height;
+  MarkChanged(Rect(0, 0, width_, height_));
 }
 
 void TBitmap::LoadFromFile(const std::string& path) {

@@ -48,7 +48,7 @@ void TSurface::Box(int64_t l, int64_t t, int64_t r, int64_t b, TInk ink) const {
 TSurface SurfaceOf(TCanvas& canvas) {
   TBitmap& bitmap = canvas.Target();
   const TRect clip = canvas.ClipRect();
-  return TSurface{bitmap.Bits(), bitmap.Width(), clip.Left, clip.Top, clip.Right, clip.Bottom};
+  return TSurface{bitmap.BitsWithin(clip), bitmap.Width(), clip.Left, clip.Top, clip.Right, clip.Bottom};
 }
 
 TDevPoint ToDevice(const TCanvas& canvas, int64_t x, int64_t y) { return ToDevice(canvas.Origin(), x, y); }

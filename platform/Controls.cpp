@@ -27,6 +27,25 @@ TBitmap& NoSurface() {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// TComposedSurface
+
+TRect TComposedSurface::ChangedArea() const {
+  const TRect changed = Surface->ChangedRect();
+  return Intersect(Visible, Rect(changed.Left + Origin.X, changed.Top + Origin.Y, changed.Right + Origin.X,
+                                 changed.Bottom + Origin.Y));
+}
+
+void TComposedSurface::CopyInto(TBitmap& window, const TRect& area) const {
+  const TRect r = Intersect(area, Visible);
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  const TBitmap& source = *Surface;
+  for (int32_t y = r.Top; y < r.Bottom; ++y) {
+    const uint32_t* from = source.ScanLine(y - Origin.Y) + (r.Left - Origin.X);
+    std::copy(from, from + r.Width(), window.ScanLine(y) + r.Left);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // TControl
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
@@ -387,18 +406,15 @@ void TWinControl::PaintInvalid() {
   }
 }
 
-void TWinControl::ComposeInto(TBitmap& dest, TPoint offset, const TRect& clip) {
-  const TRect r = Intersect(clip, Rect(offset.X, offset.Y, offset.X + Width(), offset.Y + Height()));
-  if (r.Width() <= 0 || r.Height() <= 0) return;
-  const TBitmap& src = Surface();
-  for (int32_t y = r.Top; y < r.Bottom; ++y) {
-    const uint32_t* from = src.ScanLine(y - offset.Y) + (r.Left - offset.X);
-    std::copy(from, from + r.Width(), dest.ScanLine(y) + r.Left);
-  }
+void TWinControl::CollectComposed(TPoint origin, const TRect& clip, std::vector<TComposedSurface>& out) {
+  TBitmap& surface = Surface();
+  const TRect visible = Intersect(clip, Rect(origin.X, origin.Y, origin.X + surface.Width(), origin.Y + surface.Height()));
+  if (visible.Width() <= 0 || visible.Height() <= 0) return;
+  out.push_back({&surface, origin, visible});
   for (TControl* c : controls_) {
     auto* win = dynamic_cast<TWinControl*>(c);
     if (win == nullptr || !win->Visible() || !win->window_created_) continue;
-    win->ComposeInto(dest, {offset.X + win->Left(), offset.Y + win->Top()}, r);
+    win->CollectComposed({origin.X + win->Left(), origin.Y + win->Top()}, visible, out);
   }
 }
 

@@ -214,6 +214,21 @@ class TControl : public TComponent {
   std::unique_ptr<TFont> font_;
 };
 
+// Where a windowed control's surface lies in its form's window: the window position of the
+// surface's top-left pixel and the part of the window it shows in, within its parents.
+struct TComposedSurface {
+  TBitmap* Surface = nullptr;
+  TPoint Origin;
+  TRect Visible;
+  friend bool operator==(const TComposedSurface&, const TComposedSurface&) = default;
+
+  // What was written to the surface since its changes were last forgotten, in window coordinates
+  // and within Visible.
+  TRect ChangedArea() const;
+  // Copies the part of the surface within `area` (window coordinates) into `window`.
+  void CopyInto(TBitmap& window, const TRect& area) const;
+};
+
 class TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* owner);
@@ -295,8 +310,9 @@ class TWinControl : public TControl {
   // This control and its windowed children that are marked for repainting.
   void PaintInvalid();
   void PaintGraphicChildren();
-  // Copies the surface and those of the windowed children into `dest` at `offset`, within `clip`.
-  void ComposeInto(TBitmap& dest, TPoint offset, const TRect& clip);
+  // Appends, in paint order, the surface of this control placed at `origin` and those of its
+  // showing windowed children, each with the part of it that shows within `clip`.
+  void CollectComposed(TPoint origin, const TRect& clip, std::vector<TComposedSurface>& out);
 
   std::vector<TControl*> controls_;
   std::unique_ptr<TBitmap> surface_;

@@ -321,7 +321,26 @@ void TForm::FlushPaints() {
 
 void TForm::Compose() {
   if (composed_.Width() != Width() || composed_.Height() != Height()) composed_.SetSize(Width(), Height());
-  ComposeInto(composed_, {0, 0}, ClientRect());
+  layout_.clear();
+  CollectComposed({0, 0}, ClientRect(), layout_);
+  if (layout_ != composed_layout_) {
+    // Windows moved, came, went or changed places: the whole window is composed afresh.
+    for (const TComposedSurface& s : layout_) s.CopyInto(composed_, s.Visible);
+  } else {
+    ComposeChanges();
+  }
+  for (const TComposedSurface& s : layout_) s.Surface->ForgetChanges();
+  std::swap(layout_, composed_layout_);
+}
+
+// A surface covers all of its visible part, so where it changed only it and what lies above it
+// (later in paint order) need copying.
+void TForm::ComposeChanges() {
+  for (size_t i = 0; i < layout_.size(); ++i) {
+    const TRect area = layout_[i].ChangedArea();
+    if (area.Width() <= 0 || area.Height() <= 0) continue;
+    for (size_t above = i; above < layout_.size(); ++above) layout_[above].CopyInto(composed_, area);
+  }
 }
 
 }  // namespace vexa

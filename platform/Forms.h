@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
@@ -64,7 +65,8 @@ class TForm : public TCustomControl {
 
   // Paints what is marked for repainting, composes the window and presents it.
   void FlushPaints();
-  // The window as last composed: the form's surface with its windowed controls on top.
+  // The window as last composed: the form's surface with its windowed controls on top. Composing
+  // copies only what changed since the last time, so its ChangeCount stays put when nothing did.
   const TBitmap& ComposedSurface() const { return composed_; }
 
   TNotifyEvent OnCreate;
@@ -93,6 +95,7 @@ class TForm : public TCustomControl {
   TWinControl* KeyTarget();
   TWinControl* DefaultButton() const;
   void Compose();
+  void ComposeChanges();
 
   bool active_ = false;
   bool shown_ = false;
@@ -107,6 +110,9 @@ class TForm : public TCustomControl {
   bool resizing_from_host_ = false;
   bool dialog_key_consumed_ = false;
   TBitmap composed_;
+  // The surfaces composed_ was made of, and the list being gathered for the next compose.
+  std::vector<TComposedSurface> composed_layout_;
+  std::vector<TComposedSurface> layout_;
 };
 
 // The form a control sits on, or null.

@@ -1,0 +1,177 @@
+// The composed window copies only what changed, yet always equals the window composed afresh
+// from the surfaces of its controls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/HeadlessHost.h"
+#include "tests/platform/InputProbe.h"
+
+namespace vexa {
+namespace {
+
+// Fills itself with its colour and draws a black diagonal and a white dot at Dot.
+class TPainted : public TCustomControl {
+ public:
+  TPainted(TWinControl& parent, TRect bounds, TColor color) : TCustomControl(nullptr) {
+    SetColor(color);
+    SetBoundsRect(bounds);
+    SetParent(&parent);
+  }
+  TPoint Dot{1, 1};
+
+ protected:
+  void Paint() override {
+    Canvas().Brush().SetColor(Color());
+    Canvas().FillRect(ClientRect());
+    Canvas().Pen().SetColor(clBlack);
+    Canvas().MoveTo(0, 0);
+    Canvas().LineTo(Width(), Height());
+    Canvas().SetPixel(Dot.X, Dot.Y, clWhite);
+  }
+};
+
+// A square of its ink drawn onto its parent.
+class TSquare : public TGraphicControl {
+ public:
+  TSquare(TWinControl& parent, TRect bounds) : TGraphicControl(nullptr) {
+    SetBoundsRect(bounds);
+    SetParent(&parent);
+  }
+  TColor Ink = clGreen;
+
+ protected:
+  void Paint() override {
+    Canvas().Brush().SetColor(Ink);
+    Canvas().FillRect(ClientRect());
+  }
+};
+
+// The window built from scratch: each showing windowed control's surface over its parent's,
+// clipped to the parent.
+void ComposeAfresh(TCustomControl& control, TPoint origin, TRect clip, TBitmap& window) {
+  clip = {std::max(clip.Left, origin.X), std::max(clip.Top, origin.Y), std::min(clip.Right, origin.X + control.Width()),
+          std::min(clip.Bottom, origin.Y + control.Height())};
+  if (clip.Right <= clip.Left || clip.Bottom <= clip.Top) return;
+  const TBitmap& surface = control.Canvas().Target();
+  for (int32_t y = clip.Top; y < clip.Bottom; ++y) {
+    for (int32_t x = clip.Left; x < clip.Right; ++x) window.SetPixelAt(x, y, surface.PixelAt(x - origin.X, y - origin.Y));
+  }
+  for (int32_t i = 0; i < control.ControlCount(); ++i) {
+    auto* child = dynamic_cast<TCustomControl*>(control.Controls(i));
+    if (child != nullptr && child->Visible()) ComposeAfresh(*child, {origin.X + child->Left(), origin.Y + child->Top()}, clip, window);
+  }
+}
+
+// A 40 x 30 form (silver) holding a panel (red) with a nested child (blue) and a graphic square
+// (green, on the panel under the nested child), and a sibling (yellow) lying over the panel.
+class ComposeTest : public HostedFormTest {
+ protected:
+  void SetUp() override {
+    HostedFormTest::SetUp();
+    form->SetBounds(0, 0, 40, 30);
+    form->SetColor(clSilver);
+    panel = new TPainted(*form, Rect(2, 2, 24, 24), clRed);
+    nested = new TPainted(*panel, Rect(5, 5, 13, 13), clBlue);
+    square = new TSquare(*panel, Rect(3, 3, 8, 8));
+    sibling = new TPainted(*form, Rect(16, 10, 31, 22), clYellow);
+    form->Show();
+  }
+
+  // Composes after the change and compares with the window built afresh, pixel for pixel.
+  void ExpectComposedAfresh() {
+    const TBitmap& composed = host.Surface(*form);
+    TBitmap afresh(form->Width(), form->Height());
+    ComposeAfresh(*form, {0, 0}, form->ClientRect(), afresh);
+    ASSERT_EQ(composed.Width(), afresh.Width());
+    ASSERT_EQ(composed.Height(), afresh.Height());
+    for (int32_t y = 0; y < afresh.Height(); ++y) {
+      for (int32_t x = 0; x < afresh.Width(); ++x) {
+        ASSERT_EQ(composed.PixelAt(x, y), afresh.PixelAt(x, y)) << "at " << x << "," << y;
+      }
+    }
+  }
+
+  TPainted* panel = nullptr;
+  TPainted* nested = nullptr;
+  TSquare* square = nullptr;
+  TPainted* sibling = nullptr;
+};
+
+struct TChange {
+  const char* Name;
+  std::function<void()> Apply;
+};
+
+TEST_F(ComposeTest, EveryKindOfChangeLeavesTheWindowAsComposedAfresh) {
+  const TChange kChanges[] = {
+      {"child repaints", [this] { nested->Dot = {6, 2}; nested->Invalidate(); }},
+      {"child draws outside Paint",
+       [this] {
+         sibling->Canvas().Pen().SetColor(clNavy);
+         sibling->Canvas().MoveTo(2, 9);
+         sibling->Canvas().LineTo(13, 9);
+       }},
+      {"pixel written through a scan line", [this] { nested->Canvas().Target().ScanLine(3)[7] = 0x123456; }},
+      {"pixel set on the surface", [this] { sibling->Canvas().Target().SetPixelAt(0, 11, 0x654321); }},
+      {"bitmap drawn onto a child",
+       [this] {
+         TBitmap stamp(3, 2);
+         stamp.Fill(0x00AA00);
+         nested->Canvas().Draw(4, 5, stamp);
+       }},
+      {"lower sibling draws under the upper one",
+       [this] {
+         panel->Canvas().Brush().SetColor(clPurple);
+         panel->Canvas().FillRect(Rect(10, 6, 22, 20));
+       }},
+      {"parent draws over its nested child", [this] { panel->Canvas().Target().Fill(0x0000FF); }},
+      {"parent repaints under its nested child", [this] { panel->SetColor(clTeal); }},
+      {"graphic control repaints on its parent", [this] { square->Ink = clAqua; square->Repaint(); }},
+      {"form repaints", [this] { form->SetColor(clOlive); }},
+      {"child moves", [this] { sibling->SetBounds(20, 3, 15, 12); }},
+      {"child grows", [this] { nested->SetBounds(5, 5, 20, 9); }},
+      {"child hides", [this] { sibling->SetVisible(false); }},
+      {"child shows again",
+       [this] {
+         sibling->SetVisible(false);
+         form->FlushPaints();
+         sibling->Canvas().Target().Fill(0x00FF00);
+         sibling->SetVisible(true);
+       }},
+      {"child is destroyed", [this] { delete sibling; }},
+      {"child is created", [this] { new TPainted(*panel, Rect(1, 12, 9, 20), clLime); }},
+      {"child moves to another parent", [this] { nested->SetParent(form.get()); }},
+      {"form is resized", [this] { form->HostResize(33, 36); }},
+  };
+  for (const TChange& change : kChanges) {
+    SCOPED_TRACE(change.Name);
+    TearDown();
+    SetUp();
+    change.Apply();
+    ExpectComposedAfresh();
+  }
+}
+
+TEST_F(ComposeTest, InputThatChangesNothingCopiesNothing) {
+  const uint64_t before = form->ComposedSurface().ChangeCount();
+  host.MouseMove(*form, 30, 25);
+  host.MouseMove(*form, 8, 8);
+  host.Click(*form, 8, 8);
+  host.Key(*form, 'A');
+  EXPECT_EQ(form->ComposedSurface().ChangeCount(), before);
+
+  nested->Invalidate();
+  host.MouseMove(*form, 9, 8);
+  EXPECT_GT(form->ComposedSurface().ChangeCount(), before);
+}
+
+}  // namespace
+}  // namespace vexa
