@@ -9,8 +9,27 @@
 namespace vexa {
 
 namespace {
+
 constexpr uint32_t kWhitePixel = 0x00FFFFFF;
+
+bool Covers(const TRect& outer, const TRect& inner) {
+  return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right && outer.Bottom >= inner.Bottom;
 }
+
+// The two share their columns and touch or overlap in rows, or the other way round: their union
+// holds no pixel outside them.
+bool JoinsExactly(const TRect& a, const TRect& b) {
+  return (a.Left == b.Left && a.Right == b.Right && a.Top <= b.Bottom && b.Top <= a.Bottom) ||
+         (a.Top == b.Top && a.Bottom == b.Bottom && a.Left <= b.Right && b.Left <= a.Right);
+}
+
+TRect Union(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+int64_t Area(const TRect& r) { return int64_t{r.Width()} * r.Height(); }
+
+}  // namespace
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 
@@ -65,14 +84,30 @@ void TBitmap::Assign(const TBitmap& source) {
 
 void TBitmap::MarkChanged(const TRect& area) {
   ++change_count_;
-  const TRect r{std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, width_), std::min(area.Bottom, height_)};
+  TRect r{std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, width_), std::min(area.Bottom, height_)};
   if (r.Left >= r.Right || r.Top >= r.Bottom) return;
-  if (changed_.Left >= changed_.Right || changed_.Top >= changed_.Bottom) {
-    changed_ = r;
+  for (size_t k = 0; k < changed_count_; ++k) {
+    if (Covers(changed_[k], r)) return;
+  }
+  // Rectangles the new one covers, or joins without taking in unchanged pixels, become part of it.
+  size_t kept = 0;
+  for (size_t k = 0; k < changed_count_; ++k) {
+    if (Covers(r, changed_[k]) || JoinsExactly(r, changed_[k])) {
+      r = Union(r, changed_[k]);
+    } else {
+      changed_[kept++] = changed_[k];
+    }
+  }
+  changed_count_ = kept;
+  if (changed_count_ < kMaxChangedRects) {
+    changed_[changed_count_++] = r;
     return;
   }
-  changed_ = {std::min(changed_.Left, r.Left), std::min(changed_.Top, r.Top), std::max(changed_.Right, r.Right),
-              std::max(changed_.Bottom, r.Bottom)};
+  TRect* nearest = &changed_[0];
+  for (TRect& c : changed_) {
+    if (Area(Union(c, r)) - Area(c) < Area(Union(*nearest, r)) - Area(*nearest)) nearest = &c;
+  }
+  *nearest = Union(*nearest, r);
 }
 
 }  // namespace vexa

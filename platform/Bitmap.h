@@ -4,10 +4,13 @@
 //
 // The bitmap records what is written to it, so that whoever shows it can copy only that: every
 // writing access (the non-const ScanLine and Bits, BitsWithin, SetPixelAt, Fill, SetSize, Assign,
-// loading) counts as a change of the area it may touch. A pointer from a writing accessor is for
-// writing at once; one kept and written through later goes unnoticed.
+// loading) counts as a change of the area it may touch; drawing on the canvas counts the canvas's
+// clip rectangle (text and single pixels: the rows they touch). A pointer from a writing accessor
+// is for writing at once; one kept and written through later goes unnoticed.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,12 +79,14 @@ class TBitmap {
 
   // Grows with every writing access; equal counts mean untouched pixels.
   uint64_t ChangeCount() const { return change_count_; }
-  // The smallest rectangle around everything written since the last ForgetChanges; empty (zero
-  // width or height) when nothing was.
-  const TRect& ChangedRect() const { return changed_; }
-  void ForgetChanges() { changed_ = TRect{}; }
+  // Rectangles, possibly overlapping, that cover everything written since the last
+  // ForgetChanges; none when nothing was. Separate writes stay separate rectangles up to
+  // kMaxChangedRects, beyond that the nearest ones are joined.
+  std::span<const TRect> ChangedRects() const { return {changed_.data(), changed_count_}; }
+  void ForgetChanges() { changed_count_ = 0; }
   // Counts `area` (clipped to the bitmap) as written.
   void MarkChanged(const TRect& area);
+  static constexpr size_t kMaxChangedRects = 8;
 
  private:
   int32_t width_ = 0;
@@ -90,7 +95,8 @@ class TBitmap {
   std::vector<uint32_t> pixels_;
   std::unique_ptr<TCanvas> canvas_;
   uint64_t change_count_ = 0;
-  TRect changed_;
+  std::array<TRect, kMaxChangedRects> changed_{};
+  size_t changed_count_ = 0;
 };
 
 }  // namespace vexa

@@ -29,19 +29,19 @@ TBitmap& NoSurface() {
 // ---------------------------------------------------------------------------------------------
 // TComposedSurface
 
-TRect TComposedSurface::ChangedArea() const {
-  const TRect changed = Surface->ChangedRect();
-  return Intersect(Visible, Rect(changed.Left + Origin.X, changed.Top + Origin.Y, changed.Right + Origin.X,
-                                 changed.Bottom + Origin.Y));
+TRect TComposedSurface::InWindow(const TRect& surface_rect) const {
+  return Intersect(Visible, Rect(surface_rect.Left + Origin.X, surface_rect.Top + Origin.Y, surface_rect.Right + Origin.X,
+                                 surface_rect.Bottom + Origin.Y));
 }
 
 void TComposedSurface::CopyInto(TBitmap& window, const TRect& area) const {
   const TRect r = Intersect(area, Visible);
   if (r.Width() <= 0 || r.Height() <= 0) return;
   const TBitmap& source = *Surface;
-  for (int32_t y = r.Top; y < r.Bottom; ++y) {
+  uint32_t* to = window.BitsWithin(r) + static_cast<size_t>(r.Top) * window.Width() + r.Left;
+  for (int32_t y = r.Top; y < r.Bottom; ++y, to += window.Width()) {
     const uint32_t* from = source.ScanLine(y - Origin.Y) + (r.Left - Origin.X);
-    std::copy(from, from + r.Width(), window.ScanLine(y) + r.Left);
+    std::copy(from, from + r.Width(), to);
   }
 }
 

@@ -222,9 +222,8 @@ struct TComposedSurface {
   TRect Visible;
   friend bool operator==(const TComposedSurface&, const TComposedSurface&) = default;
 
-  // What was written to the surface since its changes were last forgotten, in window coordinates
-  // and within Visible.
-  TRect ChangedArea() const;
+  // The part of a rectangle of the surface that shows in the window, in window coordinates.
+  TRect InWindow(const TRect& surface_rect) const;
   // Copies the part of the surface within `area` (window coordinates) into `window`.
   void CopyInto(TBitmap& window, const TRect& area) const;
 };

@@ -321,6 +321,7 @@ void TForm::FlushPaints() {
 
 void TForm::Compose() {
   if (composed_.Width() != Width() || composed_.Height() != Height()) composed_.SetSize(Width(), Height());
+  composed_.ForgetChanges();
   layout_.clear();
   CollectComposed({0, 0}, ClientRect(), layout_);
   if (layout_ != composed_layout_) {
@@ -337,9 +338,11 @@ void TForm::Compose() {
 // (later in paint order) need copying.
 void TForm::ComposeChanges() {
   for (size_t i = 0; i < layout_.size(); ++i) {
-    const TRect area = layout_[i].ChangedArea();
-    if (area.Width() <= 0 || area.Height() <= 0) continue;
-    for (size_t above = i; above < layout_.size(); ++above) layout_[above].CopyInto(composed_, area);
+    for (const TRect& changed : layout_[i].Surface->ChangedRects()) {
+      const TRect area = layout_[i].InWindow(changed);
+      if (area.Width() <= 0 || area.Height() <= 0) continue;
+      for (size_t above = i; above < layout_.size(); ++above) layout_[above].CopyInto(composed_, area);
+    }
   }
 }
 

@@ -66,7 +66,8 @@ class TForm : public TCustomControl {
   // Paints what is marked for repainting, composes the window and presents it.
   void FlushPaints();
   // The window as last composed: the form's surface with its windowed controls on top. Composing
-  // copies only what changed since the last time, so its ChangeCount stays put when nothing did.
+  // copies only what changed since the last time; its ChangedRects are what the last compose
+  // rewrote, none when nothing changed.
   const TBitmap& ComposedSurface() const { return composed_; }
 
   TNotifyEvent OnCreate;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
@@ -70,6 +71,18 @@ void ComposeAfresh(TCustomControl& control, TPoint origin, TRect clip, TBitmap& 
   }
 }
 
+// Draws a crosshair through `at` as a chart moving one would: each line within a clip rectangle
+// of its own.
+void DrawCrosshair(TCustomControl& control, TPoint at) {
+  TCanvas& canvas = control.Canvas();
+  canvas.Brush().SetColor(clMaroon);
+  for (const TRect& line : {Rect(at.X, 0, at.X + 1, control.Height()), Rect(0, at.Y, control.Width(), at.Y + 1)}) {
+    canvas.SetClipRect(line);
+    canvas.FillRect(control.ClientRect());
+  }
+  canvas.ResetClipRect();
+}
+
 // A 40 x 30 form (silver) holding a panel (red) with a nested child (blue) and a graphic square
 // (green, on the panel under the nested child), and a sibling (yellow) lying over the panel.
 class ComposeTest : public HostedFormTest {
@@ -121,12 +134,17 @@ TEST_F(ComposeTest, EveryKindOfChangeLeavesTheWindowAsComposedAfresh) {
        }},
       {"pixel written through a scan line", [this] { nested->Canvas().Target().ScanLine(3)[7] = 0x123456; }},
       {"pixel set on the surface", [this] { sibling->Canvas().Target().SetPixelAt(0, 11, 0x654321); }},
+      {"more separate changes than rectangles kept",
+       [this] {
+         for (int32_t y = 0; y < 22; y += 2) panel->Canvas().Target().SetPixelAt(y, y, 0x00FF80);
+       }},
       {"bitmap drawn onto a child",
        [this] {
          TBitmap stamp(3, 2);
          stamp.Fill(0x00AA00);
          nested->Canvas().Draw(4, 5, stamp);
        }},
+      {"crosshair restored and drawn in strips", [this] { DrawCrosshair(*sibling, {3, 9}); }},
       {"lower sibling draws under the upper one",
        [this] {
          panel->Canvas().Brush().SetColor(clPurple);
@@ -167,10 +185,15 @@ TEST_F(ComposeTest, InputThatChangesNothingCopiesNothing) {
   host.Click(*form, 8, 8);
   host.Key(*form, 'A');
   EXPECT_EQ(form->ComposedSurface().ChangeCount(), before);
+  EXPECT_TRUE(form->ComposedSurface().ChangedRects().empty());
+}
 
-  nested->Invalidate();
-  host.MouseMove(*form, 9, 8);
-  EXPECT_GT(form->ComposedSurface().ChangeCount(), before);
+TEST_F(ComposeTest, SeparateChangesAreCopiedSeparately) {
+  DrawCrosshair(*sibling, {3, 9});
+  host.MouseMove(*form, 8, 8);
+  const std::vector<TRect> copied(form->ComposedSurface().ChangedRects().begin(),
+                                  form->ComposedSurface().ChangedRects().end());
+  EXPECT_EQ(copied, (std::vector<TRect>{Rect(19, 10, 20, 22), Rect(16, 19, 31, 20)}));
 }
 
 }  // namespace
