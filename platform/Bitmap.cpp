@@ -65,7 +65,7 @@ uint32_t TBitmap::PixelAt(int32_t x, int32_t y) const {
 
 void TBitmap::SetPixelAt(int32_t x, int32_t y, uint32_t pixel) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  ScanLine(y)[x] = pixel;
+  BitsWithin(Rect(x, y, x + 1, y + 1))[static_cast<size_t>(y) * width_ + x] = pixel;
 }
 
 void TBitmap::Fill(uint32_t pixel) {

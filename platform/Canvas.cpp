@@ -36,7 +36,7 @@ void TCanvas::SetPixel(int32_t x, int32_t y, TColor color) {
   const int64_t dy = int64_t{y} + origin_.Y;
   const TRect clip = ClipRect();
   if (dx < clip.Left || dy < clip.Top || dx >= clip.Right || dy >= clip.Bottom) return;
-  target_->ScanLine(static_cast<int32_t>(dy))[dx] = ColorToPixel(color);
+  target_->SetPixelAt(static_cast<int32_t>(dx), static_cast<int32_t>(dy), ColorToPixel(color));
 }
 
 void TCanvas::SetPixelPattern(int32_t x, int32_t y, std::span<const uint8_t> rows, TColor color) {
@@ -50,9 +50,12 @@ void TCanvas::SetPixelPattern(int32_t x, int32_t y, std::span<const uint8_t> row
   const auto columns = static_cast<uint8_t>((0xFFu >> first_column) & ~(0xFFu >> end_column));
   const int64_t first_row = std::max<int64_t>(clip.Top - top, 0);
   const int64_t end_row = std::min<int64_t>(clip.Bottom - top, std::ssize(rows));
+  if (first_row >= end_row) return;
   const uint32_t pixel = ColorToPixel(color);
-  for (int64_t r = first_row; r < end_row; ++r) {
-    uint32_t* line = target_->ScanLine(static_cast<int32_t>(top + r));
+  const TRect changed = Rect(static_cast<int32_t>(left + first_column), static_cast<int32_t>(top + first_row),
+                             static_cast<int32_t>(left + end_column), static_cast<int32_t>(top + end_row));
+  uint32_t* line = target_->BitsWithin(changed) + static_cast<size_t>(top + first_row) * target_->Width();
+  for (int64_t r = first_row; r < end_row; ++r, line += target_->Width()) {
     for (unsigned bits = rows[static_cast<size_t>(r)] & columns; bits != 0; bits &= bits - 1) {
       line[left + 7 - std::countr_zero(bits)] = pixel;
     }

@@ -38,8 +38,9 @@ TRect Clipped(int64_t left, int64_t top, int64_t right, int64_t bottom, const TR
 }
 
 void Fill(TBitmap& bitmap, const TRect& r, uint32_t pixel) {
-  if (r.Width() <= 0) return;
-  for (int32_t y = r.Top; y < r.Bottom; ++y) std::fill_n(bitmap.ScanLine(y) + r.Left, r.Width(), pixel);
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  uint32_t* line = bitmap.BitsWithin(r) + static_cast<size_t>(r.Top) * bitmap.Width();
+  for (int32_t y = r.Top; y < r.Bottom; ++y, line += bitmap.Width()) std::fill_n(line + r.Left, r.Width(), pixel);
 }
 
 uint32_t Blend(uint32_t back, uint32_t ink, uint32_t alpha) {
@@ -56,8 +57,9 @@ uint32_t Blend(uint32_t back, uint32_t ink, uint32_t alpha) {
 void DrawGlyph(TBitmap& bitmap, const TRect& clip, int64_t x, int64_t y, const TGlyph& glyph,
                const uint8_t* coverage, uint32_t ink) {
   const TRect r = Clipped(x, y, x + glyph.Width, y + glyph.Height, clip);
-  for (int32_t row = r.Top; row < r.Bottom; ++row) {
-    uint32_t* out = bitmap.ScanLine(row);
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  uint32_t* out = bitmap.BitsWithin(r) + static_cast<size_t>(r.Top) * bitmap.Width();
+  for (int32_t row = r.Top; row < r.Bottom; ++row, out += bitmap.Width()) {
     const uint8_t* in = coverage + (row - y) * glyph.Width + (r.Left - x);
     for (int32_t col = r.Left; col < r.Right; ++col, ++in) {
       if (*in == 255) {
