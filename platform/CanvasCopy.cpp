@@ -56,9 +56,10 @@ class TNearest {
 }  // namespace
 
 void TCanvas::Draw(int32_t x, int32_t y, const TBitmap& source) {
-  const TSurface s = raster::SurfaceOf(*this);
-  if (source.Empty() || s.Empty()) return;
+  if (source.Empty()) return;
   const TDevPoint at = raster::ToDevice(*this, x, y);
+  const TSurface s = raster::SurfaceOf(*this, at.X, at.Y, at.X + source.Width(), at.Y + source.Height());
+  if (s.Empty()) return;
   const int64_t left = std::max(s.Left, at.X);
   const int64_t right = std::min(s.Right, at.X + source.Width());
   const int64_t top = std::max(s.Top, at.Y);
@@ -80,8 +81,7 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source) {
     StretchDraw(dest, copy);
     return;
   }
-  const TSurface s = raster::SurfaceOf(*this);
-  if (source.Empty() || s.Empty()) return;
+  if (source.Empty()) return;
   TDevPoint a = raster::ToDevice(*this, dest.Left, dest.Top);
   TDevPoint b = raster::ToDevice(*this, dest.Right, dest.Bottom);
   // A reversed rectangle mirrors the picture.
@@ -89,6 +89,8 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source) {
   const bool mirror_y = b.Y < a.Y;
   if (mirror_x) std::swap(a.X, b.X);
   if (mirror_y) std::swap(a.Y, b.Y);
+  const TSurface s = raster::SurfaceOf(*this, a.X, a.Y, b.X, b.Y);
+  if (s.Empty()) return;
   const int64_t left = std::max(s.Left, a.X);
   const int64_t right = std::min(s.Right, b.X);
   const int64_t top = std::max(s.Top, a.Y);

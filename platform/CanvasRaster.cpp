@@ -46,9 +46,19 @@ void TSurface::Box(int64_t l, int64_t t, int64_t r, int64_t b, TInk ink) const {
 }
 
 TSurface SurfaceOf(TCanvas& canvas) {
+  const TRect clip = canvas.ClipRect();
+  return SurfaceOf(canvas, clip.Left, clip.Top, clip.Right, clip.Bottom);
+}
+
+TSurface SurfaceOf(TCanvas& canvas, int64_t l, int64_t t, int64_t r, int64_t b) {
   TBitmap& bitmap = canvas.Target();
   const TRect clip = canvas.ClipRect();
-  return TSurface{bitmap.BitsWithin(clip), bitmap.Width(), clip.Left, clip.Top, clip.Right, clip.Bottom};
+  // Within the clip rectangle, so each side fits 32 bits.
+  const TRect area{static_cast<int32_t>(std::clamp<int64_t>(l, clip.Left, clip.Right)),
+                   static_cast<int32_t>(std::clamp<int64_t>(t, clip.Top, clip.Bottom)),
+                   static_cast<int32_t>(std::clamp<int64_t>(r, clip.Left, clip.Right)),
+                   static_cast<int32_t>(std::clamp<int64_t>(b, clip.Top, clip.Bottom))};
+  return TSurface{bitmap.BitsWithin(area), bitmap.Width(), area.Left, area.Top, area.Right, area.Bottom};
 }
 
 TDevPoint ToDevice(const TCanvas& canvas, int64_t x, int64_t y) { return ToDevice(canvas.Origin(), x, y); }

@@ -66,7 +66,11 @@ struct TSurface {
   void Box(int64_t l, int64_t t, int64_t r, int64_t b, TInk ink) const;
 };
 
+// The canvas's target within its clip rectangle, all of which counts as changed.
 TSurface SurfaceOf(TCanvas& canvas);
+// The same, further limited to device columns l..r - 1 and rows t..b - 1: only that is drawn and
+// counts as changed.
+TSurface SurfaceOf(TCanvas& canvas, int64_t l, int64_t t, int64_t r, int64_t b);
 // The device point of logical (x, y) when logical (0, 0) lands on `origin`.
 inline TDevPoint ToDevice(TPoint origin, int64_t x, int64_t y) { return TDevPoint{x + origin.X, y + origin.Y}; }
 TDevPoint ToDevice(const TCanvas& canvas, int64_t x, int64_t y);

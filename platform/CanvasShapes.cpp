@@ -254,10 +254,11 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-  const TSurface s = raster::SurfaceOf(*this);
-  if (!raster::BrushSolid(*this) || s.Empty()) return;
+  if (!raster::BrushSolid(*this)) return;
   const TDevPoint a = raster::ToDevice(*this, rect.Left, rect.Top);
   const TDevPoint b = raster::ToDevice(*this, rect.Right, rect.Bottom);
+  const TSurface s = raster::SurfaceOf(*this, a.X, a.Y, b.X, b.Y);
+  if (s.Empty()) return;
   // The brush is copied whatever the pen mode.
   s.Box(a.X, a.Y, b.X - 1, b.Y - 1, TInk{ColorToPixel(brush_.Color()), false});
 }

@@ -189,11 +189,15 @@ TEST_F(ComposeTest, InputThatChangesNothingCopiesNothing) {
 }
 
 TEST_F(ComposeTest, SeparateChangesAreCopiedSeparately) {
+  TBitmap stamp(3, 2);
+  form->Canvas().Draw(35, 2, stamp);
+  form->Canvas().StretchDraw(Rect(37, 28, 33, 25), stamp);
   DrawCrosshair(*sibling, {3, 9});
   host.MouseMove(*form, 8, 8);
   const std::vector<TRect> copied(form->ComposedSurface().ChangedRects().begin(),
                                   form->ComposedSurface().ChangedRects().end());
-  EXPECT_EQ(copied, (std::vector<TRect>{Rect(19, 10, 20, 22), Rect(16, 19, 31, 20)}));
+  EXPECT_EQ(copied, (std::vector<TRect>{Rect(35, 2, 38, 4), Rect(33, 25, 37, 28), Rect(19, 10, 20, 22),
+                                        Rect(16, 19, 31, 20)}));
 }
 
 }  // namespace
