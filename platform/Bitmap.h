@@ -4,9 +4,10 @@
 //
 // The bitmap records what is written to it, so that whoever shows it can copy only that: every
 // writing access (the non-const ScanLine and Bits, BitsWithin, SetPixelAt, Fill, SetSize, Assign,
-// loading) counts as a change of the area it may touch; drawing on the canvas counts the canvas's
-// clip rectangle (text and single pixels: the rows they touch). A pointer from a writing accessor
-// is for writing at once; one kept and written through later goes unnoticed.
+// loading) counts as a change of the area it may touch. On the canvas, pixels, patterns, text,
+// filled rectangles and drawn bitmaps count their own rectangle, lines and other shapes the whole
+// clip rectangle. A pointer from a writing accessor is for writing at once; one kept and written
+// through later goes unnoticed.
 #include <array>
 #include <cstdint>
 #include <memory>
