@@ -18,7 +18,8 @@ constexpr long double kPixelLimit = 2147483647.0L;
 }  // namespace
 
 TScale::TScale(TComponent* owner)
-    : TCustomControl(owner), tick_list_(kMaxRecordedTicks, 0.0), date_format_(std::make_unique<TDTLabel>()) {
+    : TCustomControl(owner), date_format_(std::make_unique<TDTLabel>()) {
+  tick_list_.reserve(kMaxRecordedTicks);
   date_format_->OnChange = [this](TObject*) { RequestRedraw(); };
   SetBounds(Left(), Top(), 400, 400);
   SetDefaults();
@@ -181,7 +182,7 @@ int32_t TScale::ValueToPixel(double value) const {
 }
 
 double TScale::TickValue(int32_t index) const {
-  if (index < 1 || index > num_ticks_) return 0.0;
+  if (index < 1 || index > NumTicks()) return 0.0;
   return tick_list_[static_cast<size_t>(index - 1)];
 }
 
@@ -306,7 +307,6 @@ void TScale::Assign(const TPersistent* source) {
   settings_ = other->settings_;
   scale_factor_ = other->scale_factor_;
   scale_offset_ = other->scale_offset_;
-  num_ticks_ = other->num_ticks_;
   tick_list_ = other->tick_list_;
   show_base_line_ = other->show_base_line_;
   transparent_ = other->transparent_;

@@ -87,7 +87,7 @@ class TScale : public TCustomControl {
   // Pixel of a value along the axis (x on horizontal axes, y on vertical ones).
   int32_t ValueToPixel(double value) const;
   // The ticks of the last render: NumTicks values, TickValue counting from 1 (0.0 outside).
-  int32_t NumTicks() const { return num_ticks_; }
+  int32_t NumTicks() const { return static_cast<int32_t>(tick_list_.size()); }
   double TickValue(int32_t index) const;
 
   // --- Appearance.
@@ -204,8 +204,8 @@ class TScale : public TCustomControl {
   int32_t margin_bottom_ = 20;
   double scale_factor_ = 1.0;
   double scale_offset_ = 0.0;
+  // The ticks of the last render, at most kMaxRecordedTicks of them.
   std::vector<double> tick_list_;
-  int32_t num_ticks_ = 0;
 
   bool show_base_line_ = true;
   bool transparent_ = false;

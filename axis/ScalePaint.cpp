@@ -41,8 +41,7 @@ class TScalePainter final : public TTickSink {
       : scale_(scale), canvas_(canvas), base_(base), vertical_(vertical), outward_(Outward(scale.ScaleType())) {}
 
   void RecordTick(double value) override {
-    if (scale_.num_ticks_ >= kMaxRecordedTicks) return;
-    scale_.tick_list_[static_cast<size_t>(scale_.num_ticks_++)] = value;
+    if (scale_.tick_list_.size() < size_t{kMaxRecordedTicks}) scale_.tick_list_.push_back(value);
   }
 
   void DrawTick(double value, TTickKind kind) override {
@@ -229,8 +228,7 @@ void TScale::RenderVertical(TCanvas& canvas, int32_t baseX) { Render(canvas, bas
 void TScale::Render(TCanvas& canvas, int32_t base, bool vertical) {
   if (&canvas == &Printer().Canvas()) RealiseOnPrinter(canvas.Font(), Font().Size(), canvas);
   canvas.Brush().SetStyle(transparent_ ? bsClear : bsSolid);
-  num_ticks_ = 0;
-  tick_list_.resize(kMaxRecordedTicks);
+  tick_list_.clear();
   RenderTicks(canvas, base, vertical);
   DrawCaption(canvas, base, vertical);
 }
