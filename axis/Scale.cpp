@@ -104,7 +104,7 @@ void TScale::SetLogarithmic(bool value) {
 }
 
 void TScale::SetMinTicks(int32_t value) {
-  StoreAndRedraw(settings_.MinTicks, value == 0 ? 0 : std::clamp(value, 2, 10));
+  StoreAndRedraw(settings_.MinTicks, value == 0 ? 0 : AutomaticMinTicks(value));
 }
 
 void TScale::SetShortTicks(bool value) { ChangeAndRedraw(settings_.ShortTicks, value); }
