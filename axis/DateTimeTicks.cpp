@@ -415,7 +415,7 @@ void GenerateDateTimeTicks(const TTickSettings& settings, const TDTLabel& format
   DateTimeWalk(settings, format, sink).Run();
 }
 
-std::string FormatDateValue(std::string_view format, double value) {
+std::string FormatDateValue(const std::string& format, double value) {
   long double v = std::fabs(value) < 1E-8 ? 0.0L : value;
   if (v < 0.0L) {
     // Before day 0 the platform counts whole days backwards and the time of day forwards.
@@ -424,7 +424,7 @@ std::string FormatDateValue(std::string_view format, double value) {
     const long double fraction = v - whole;
     v = fraction > -1E-8L ? whole : whole - 2.0L - fraction;
   }
-  return FormatDateTime(std::string(format), static_cast<double>(v));
+  return FormatDateTime(format, static_cast<double>(v));
 }
 
 }  // namespace vexa

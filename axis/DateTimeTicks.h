@@ -3,7 +3,6 @@
 // of ten, labelled with times and dates. Both generators feed the same TTickSink as the numeric
 // ones.
 #include <string>
-#include <string_view>
 
 #include "axis/Ticks.h"
 #include "base/DTLabel.h"
@@ -24,6 +23,6 @@ void GenerateDateTimeTicks(const TTickSettings& settings, const TDTLabel& format
 
 // A day number (days since 30 December 1899, fraction = time of day; negative values counted
 // continuously backwards in time) as text by a FormatDateTime pattern.
-std::string FormatDateValue(std::string_view format, double value);
+std::string FormatDateValue(const std::string& format, double value);
 
 }  // namespace vexa
