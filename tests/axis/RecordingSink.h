@@ -65,6 +65,16 @@ inline TTickSettings Settings(double low, double high, int32_t minTicks = 3, int
   return s;
 }
 
+// What a generator places on an axis of the given orientation, with or without short ticks.
+template <typename Generator>
+RecordingSink Generate(Generator generate, TTickSettings settings, TScaleType type, bool shortTicks) {
+  settings.ScaleType = type;
+  settings.ShortTicks = shortTicks;
+  RecordingSink sink;
+  generate(settings, sink);
+  return sink;
+}
+
 // One row of a tick table: the long ticks and labels a generator should give for the settings,
 // and its short ticks unless nullptr.
 struct TickCase {

@@ -83,11 +83,7 @@ TEST(LinearTicks, EventOrderAndRecordingByFamily) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << int{c.type} << " short " << c.shortTicks);
-    TTickSettings s = Settings(0, 2, 2);
-    s.ScaleType = c.type;
-    s.ShortTicks = c.shortTicks;
-    RecordingSink sink;
-    GenerateLinearTicks(s, sink);
+    const RecordingSink sink = Generate(GenerateLinearTicks, Settings(0, 2, 2), c.type, c.shortTicks);
     EXPECT_EQ(sink.events, c.events);
     EXPECT_EQ(Join(sink.recorded), c.recorded);
   }
@@ -152,11 +148,7 @@ TEST(LogTicks, HorizontalShortTicksAreReportedEvenWhenHidden) {
       {sctYR, false, "1 2 5 10", "1 2 5 10"},
   };
   for (const auto& c : cases) {
-    TTickSettings s = Log(1, 10, 5);
-    s.ScaleType = c.type;
-    s.ShortTicks = c.shortTicks;
-    RecordingSink sink;
-    GenerateLogTicks(s, sink);
+    const RecordingSink sink = Generate(GenerateLogTicks, Log(1, 10, 5), c.type, c.shortTicks);
     EXPECT_EQ(Join(sink.recorded), c.recorded);
     EXPECT_EQ(Join(sink.reported), c.reported);
   }
