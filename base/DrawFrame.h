@@ -16,4 +16,10 @@ class TCanvas;
 void DrawFrame(TCanvas& canvas, TFrameStyle style, int32_t left, int32_t top, int32_t right, int32_t bottom,
                TColor highlight, TColor light, TColor shadow, TColor dark, TColor plain_color);
 
+// The frame colours of a colour scheme: the dark colour is black in both, the shadow and
+// highlight follow the system's button colours under csSystem.
+constexpr TColor kSchemeDark = clBlack;
+constexpr TColor SchemeShadowColor(TColorScheme scheme) { return scheme == csSystem ? clBtnShadow : clGray; }
+constexpr TColor SchemeHighlightColor(TColorScheme scheme) { return scheme == csSystem ? clBtnHighlight : clWhite; }
+
 }  // namespace vexa

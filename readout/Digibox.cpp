@@ -64,14 +64,6 @@ void TDigibox::SetEnabled(bool value) {
   Redraw();
 }
 
-void TDigibox::SetColorScheme(TColorScheme value) {
-  if (color_scheme_ == value) return;
-  color_scheme_ = value;
-  scheme_shadow_ = value == csSystem ? clBtnShadow : clGray;
-  scheme_highlight_ = value == csSystem ? clBtnHighlight : clWhite;
-  Redraw();
-}
-
 void TDigibox::Redraw() {
   if (transparent_)
     Invalidate();
@@ -109,9 +101,6 @@ void TDigibox::Assign(const TPersistent* source) {
   color_lab_text_ = other->color_lab_text_;
   color_out_bakg_ = other->color_out_bakg_;
   color_out_text_ = other->color_out_text_;
-  scheme_dark_ = other->scheme_dark_;
-  scheme_shadow_ = other->scheme_shadow_;
-  scheme_highlight_ = other->scheme_highlight_;
   color_scheme_ = other->color_scheme_;
   format_.DisplayType = other->format_.DisplayType;
   Redraw();
@@ -193,8 +182,8 @@ void TDigibox::Paint() {
                         static_cast<int32_t>(Div(w - (box_end + rw), 2)) + box_end + 1),
                y, right_text_);
 
-  DrawFrame(canvas, frame_style_, left_space_ + 1, 0, box_end, h - 2, scheme_highlight_, kLight, scheme_shadow_,
-            scheme_dark_, scheme_dark_);
+  DrawFrame(canvas, frame_style_, left_space_ + 1, 0, box_end, h - 2, SchemeHighlight(), kLight, SchemeShadow(),
+            kSchemeDark, kSchemeDark);
   if (!empty_) PaintValue(canvas, y);
   Transfer();
 }

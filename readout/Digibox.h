@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/DrawFrame.h"
 #include "base/Enums.h"
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
@@ -67,9 +68,9 @@ class TDigibox : public TGraphicControl {
 
   TFrameStyle FrameStyle() const { return frame_style_; }
   void SetFrameStyle(TFrameStyle value) { Change(frame_style_, value); }
-  // Also sets the frame's shadow and highlight colours of the scheme.
+  // The frame's shadow and highlight colours follow the scheme (SchemeShadow, SchemeHighlight).
   TColorScheme ColorScheme() const { return color_scheme_; }
-  void SetColorScheme(TColorScheme value);
+  void SetColorScheme(TColorScheme value) { Change(color_scheme_, value); }
   TColor ColorLabBakG() const { return color_lab_bakg_; }
   void SetColorLabBakG(TColor value) { ChangeInBox(color_lab_bakg_, value); }
   TColor ColorLabText() const { return color_lab_text_; }
@@ -83,9 +84,9 @@ class TDigibox : public TGraphicControl {
   void SetTransparent(bool value) { Change(transparent_, value); }
 
   // The frame colours of the colour scheme.
-  TColor SchemeDark() const { return scheme_dark_; }
-  TColor SchemeShadow() const { return scheme_shadow_; }
-  TColor SchemeHighlight() const { return scheme_highlight_; }
+  TColor SchemeDark() const { return kSchemeDark; }
+  TColor SchemeShadow() const { return SchemeShadowColor(color_scheme_); }
+  TColor SchemeHighlight() const { return SchemeHighlightColor(color_scheme_); }
 
   // The value text as painted before the width check, after OnBeforeDisplay.
   std::string FormatDisplayText();
@@ -138,9 +139,6 @@ class TDigibox : public TGraphicControl {
   TColor color_out_bakg_ = clBtnFace;
   TColor color_out_text_ = clBlack;
   bool transparent_ = false;
-  TColor scheme_dark_ = clBlack;
-  TColor scheme_shadow_ = clGray;
-  TColor scheme_highlight_ = clWhite;
   // The off-screen image of one paint, kept between paints to save its allocation.
   TBitmap buffer_;
 };
