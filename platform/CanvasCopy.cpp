@@ -59,12 +59,12 @@ void TCanvas::Draw(int32_t x, int32_t y, const TBitmap& source) {
   if (source.Empty()) return;
   const TDevPoint at = raster::ToDevice(*this, x, y);
   const TSurface s = raster::SurfaceOf(*this, at.X, at.Y, at.X + source.Width(), at.Y + source.Height());
+  // The surface is already limited to the picture.
   if (s.Empty()) return;
-  const int64_t left = std::max(s.Left, at.X);
-  const int64_t right = std::min(s.Right, at.X + source.Width());
-  const int64_t top = std::max(s.Top, at.Y);
-  const int64_t bottom = std::min(s.Bottom, at.Y + source.Height());
-  if (left >= right || top >= bottom) return;
+  const int64_t left = s.Left;
+  const int64_t right = s.Right;
+  const int64_t top = s.Top;
+  const int64_t bottom = s.Bottom;
   const bool backwards = at.Y > 0 || (at.Y == 0 && at.X > 0);
   for (int64_t n = 0; n < bottom - top; ++n) {
     const int64_t row = backwards ? bottom - 1 - n : top + n;
@@ -90,12 +90,12 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source) {
   if (mirror_x) std::swap(a.X, b.X);
   if (mirror_y) std::swap(a.Y, b.Y);
   const TSurface s = raster::SurfaceOf(*this, a.X, a.Y, b.X, b.Y);
+  // The surface is already limited to the destination rectangle.
   if (s.Empty()) return;
-  const int64_t left = std::max(s.Left, a.X);
-  const int64_t right = std::min(s.Right, b.X);
-  const int64_t top = std::max(s.Top, a.Y);
-  const int64_t bottom = std::min(s.Bottom, b.Y);
-  if (left >= right || top >= bottom) return;
+  const int64_t left = s.Left;
+  const int64_t right = s.Right;
+  const int64_t top = s.Top;
+  const int64_t bottom = s.Bottom;
   const int64_t sw = source.Width();
   const int64_t sh = source.Height();
   TNearest sy(top - a.Y, sh, b.Y - a.Y);
