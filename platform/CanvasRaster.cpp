@@ -52,12 +52,7 @@ TSurface SurfaceOf(TCanvas& canvas) {
 
 TSurface SurfaceOf(TCanvas& canvas, int64_t l, int64_t t, int64_t r, int64_t b) {
   TBitmap& bitmap = canvas.Target();
-  const TRect clip = canvas.ClipRect();
-  // Within the clip rectangle, so each side fits 32 bits.
-  const TRect area{static_cast<int32_t>(std::clamp<int64_t>(l, clip.Left, clip.Right)),
-                   static_cast<int32_t>(std::clamp<int64_t>(t, clip.Top, clip.Bottom)),
-                   static_cast<int32_t>(std::clamp<int64_t>(r, clip.Left, clip.Right)),
-                   static_cast<int32_t>(std::clamp<int64_t>(b, clip.Top, clip.Bottom))};
+  const TRect area = Clipped(l, t, r, b, canvas.ClipRect());
   return TSurface{bitmap.BitsWithin(area), bitmap.Width(), area.Left, area.Top, area.Right, area.Bottom};
 }
 

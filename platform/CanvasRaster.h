@@ -66,6 +66,15 @@ struct TSurface {
   void Box(int64_t l, int64_t t, int64_t r, int64_t b, TInk ink) const;
 };
 
+// The part of a device box (64-bit, so that far-off coordinates cannot overflow) inside `clip`;
+// each side then fits 32 bits.
+inline TRect Clipped(int64_t l, int64_t t, int64_t r, int64_t b, const TRect& clip) {
+  return TRect{static_cast<int32_t>(std::clamp<int64_t>(l, clip.Left, clip.Right)),
+               static_cast<int32_t>(std::clamp<int64_t>(t, clip.Top, clip.Bottom)),
+               static_cast<int32_t>(std::clamp<int64_t>(r, clip.Left, clip.Right)),
+               static_cast<int32_t>(std::clamp<int64_t>(b, clip.Top, clip.Bottom))};
+}
+
 // The canvas's target within its clip rectangle, all of which counts as changed.
 TSurface SurfaceOf(TCanvas& canvas);
 // The same, further limited to device columns l..r - 1 and rows t..b - 1: only that is drawn and

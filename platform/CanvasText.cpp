@@ -4,6 +4,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasRaster.h"
 #include "platform/FontCache.h"
 #include "platform/Numeric.h"
 
@@ -29,13 +30,7 @@ TRealisedFont& CanvasFont(const TCanvas& canvas) {
   return TFontCache::Default().Realise(font.Name(), font.Style(), DeviceHeight(font, canvas.PixelsPerInchY()));
 }
 
-// The part of a device box (64-bit, so that far-off coordinates cannot overflow) inside `clip`.
-TRect Clipped(int64_t left, int64_t top, int64_t right, int64_t bottom, const TRect& clip) {
-  return TRect{static_cast<int32_t>(std::clamp<int64_t>(left, clip.Left, clip.Right)),
-               static_cast<int32_t>(std::clamp<int64_t>(top, clip.Top, clip.Bottom)),
-               static_cast<int32_t>(std::clamp<int64_t>(right, clip.Left, clip.Right)),
-               static_cast<int32_t>(std::clamp<int64_t>(bottom, clip.Top, clip.Bottom))};
-}
+using raster::Clipped;
 
 void Fill(TBitmap& bitmap, const TRect& r, uint32_t pixel) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
