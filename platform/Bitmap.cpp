@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/Canvas.h"
 #include "platform/Exceptions.h"
@@ -50,7 +51,8 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
   const int32_t keep_w = std::min(width, width_);
   const int32_t keep_h = std::min(height, height_);
   for (int32_t y = 0; y < keep_h; ++y) {
-    std::copy_n(ScanLine(y), keep_w, resized.data() + static_cast<size_t>(y) * width);
+    // Read through the const row, which is not counted as a change.
+    std::copy_n(std::as_const(*this).ScanLine(y), keep_w, resized.data() + static_cast<size_t>(y) * width);
   }
   pixels_.swap(resized);
   width_ = width;

@@ -251,12 +251,14 @@ std::vector<uint8_t> ReadUpTo(std::FILE* file, uint64_t count, const std::string
 void TBitmap::LoadFromMemory(const uint8_t* data, size_t size) {
   const Bytes in(data, data == nullptr ? 0 : size);
   const Layout layout = ReadLayout(in);
-  TBitmap decoded(layout.width, layout.height);
+  // Decoded aside, so that a bad file leaves the bitmap as it was; every pixel gets written.
+  std::vector<uint32_t> decoded(static_cast<size_t>(layout.width) * layout.height);
   for (int32_t row = 0; row < layout.height; ++row) {
     const int32_t y = layout.top_down ? row : layout.height - 1 - row;
-    DecodeRow(layout, in.At(layout.pixel_offset + layout.stride * static_cast<uint64_t>(row)), decoded.ScanLine(y));
+    DecodeRow(layout, in.At(layout.pixel_offset + layout.stride * static_cast<uint64_t>(row)),
+              decoded.data() + static_cast<size_t>(y) * layout.width);
   }
-  pixels_.swap(decoded.pixels_);
+  pixels_.swap(decoded);
   width_ = layout.width;
   height_ = layout.height;
   MarkChanged(Rect(0, 0, width_, height_));
