@@ -30,6 +30,9 @@ TRect Union(const TRect& a, const TRect& b) {
 
 int64_t Area(const TRect& r) { return int64_t{r.Width()} * r.Height(); }
 
+// How much `c` grows when joined with `r`.
+int64_t Growth(const TRect& c, const TRect& r) { return Area(Union(c, r)) - Area(c); }
+
 }  // namespace
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
@@ -105,9 +108,15 @@ void TBitmap::MarkChanged(const TRect& area) {
     changed_[changed_count_++] = r;
     return;
   }
+  // Joined to the rectangle that grows least; the first of equals.
   TRect* nearest = &changed_[0];
+  int64_t least = Growth(changed_[0], r);
   for (TRect& c : changed_) {
-    if (Area(Union(c, r)) - Area(c) < Area(Union(*nearest, r)) - Area(*nearest)) nearest = &c;
+    const int64_t growth = Growth(c, r);
+    if (growth < least) {
+      least = growth;
+      nearest = &c;
+    }
   }
   *nearest = Union(*nearest, r);
 }
