@@ -52,9 +52,6 @@ void TScale::SetDefaults() {
   color_back_gnd_ = clBtnFace;
   frame_style_ = fsLowered;
   color_scheme_ = csBWG;
-  scheme_dark_ = clBlack;
-  scheme_shadow_ = clGray;
-  scheme_highlight_ = clWhite;
   TControl::SetCaption({});
   caption_pos_x_ = caption_pos_y_ = 4;
   caption_alignment_ = taCenter;
@@ -198,13 +195,7 @@ void TScale::SetColorBackGnd(TColor value) { ChangeAndRedraw(color_back_gnd_, va
 
 void TScale::SetFrameStyle(TFrameStyle value) { ChangeAndRedraw(frame_style_, value); }
 
-void TScale::SetColorScheme(TColorScheme value) {
-  if (color_scheme_ == value) return;
-  color_scheme_ = value;
-  scheme_shadow_ = value == csSystem ? clBtnShadow : clGray;
-  scheme_highlight_ = value == csSystem ? clBtnHighlight : clWhite;
-  RequestRedraw();
-}
+void TScale::SetColorScheme(TColorScheme value) { ChangeAndRedraw(color_scheme_, value); }
 
 void TScale::SetCaption(const std::string& value) {
   TControl::SetCaption(value);
@@ -298,9 +289,6 @@ void TScale::Assign(const TPersistent* source) {
   frame_style_ = other->frame_style_;
   color_back_gnd_ = other->color_back_gnd_;
   color_scale_ = other->color_scale_;
-  scheme_dark_ = other->scheme_dark_;
-  scheme_shadow_ = other->scheme_shadow_;
-  scheme_highlight_ = other->scheme_highlight_;
   color_scheme_ = other->color_scheme_;
   OnScaleTickDrawn = other->OnScaleTickDrawn;
   OnBeforeTickLabel = other->OnBeforeTickLabel;

@@ -14,6 +14,7 @@
 
 #include "axis/Ticks.h"
 #include "base/DTLabel.h"
+#include "base/DrawFrame.h"
 #include "base/Enums.h"
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
@@ -119,9 +120,9 @@ class TScale : public TCustomControl {
   const TDTLabel& DateFormat() const { return *date_format_; }
   // Copies the settings of another label object.
   void SetDateFormat(const TDTLabel& value);
-  TColor SchemeDark() const { return scheme_dark_; }
-  TColor SchemeShadow() const { return scheme_shadow_; }
-  TColor SchemeHighlight() const { return scheme_highlight_; }
+  TColor SchemeDark() const { return kSchemeDark; }
+  TColor SchemeShadow() const { return SchemeShadowColor(color_scheme_); }
+  TColor SchemeHighlight() const { return SchemeHighlightColor(color_scheme_); }
 
   // What a left-button drag on the axis does: maPan, maZoom or maZoomDrag; others nothing.
   TMouseActMode MouseAction() const { return mouse_action_; }
@@ -213,9 +214,6 @@ class TScale : public TCustomControl {
   TColor color_back_gnd_ = clBtnFace;
   TFrameStyle frame_style_ = fsLowered;
   TColorScheme color_scheme_ = csBWG;
-  TColor scheme_dark_ = clBlack;
-  TColor scheme_shadow_ = clGray;
-  TColor scheme_highlight_ = clWhite;
   int32_t caption_pos_x_ = 4;
   int32_t caption_pos_y_ = 4;
   TAlignment caption_alignment_ = taCenter;

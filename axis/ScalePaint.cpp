@@ -192,8 +192,8 @@ void TScale::PaintOpaque(TCanvas& target, TPoint offset) {
   Render(canvas, base, Vertical());
   if (show_base_line_) DrawBaseLine(canvas, base);
   if (OnAfterScaleRendered) OnAfterScaleRendered(this, &canvas);
-  DrawFrame(canvas, frame_style_, 0, 0, w - 1, h - 1, scheme_highlight_, clSilver, scheme_shadow_, scheme_dark_,
-            scheme_dark_);
+  DrawFrame(canvas, frame_style_, 0, 0, w - 1, h - 1, SchemeHighlight(), clSilver, SchemeShadow(), SchemeDark(),
+            SchemeDark());
   target.Draw(offset.X, offset.Y, buffer_);
 }
 
