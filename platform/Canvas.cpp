@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "platform/Bitmap.h"
+#include "platform/CanvasRaster.h"
 
 namespace vexa {
 
@@ -42,20 +43,13 @@ void TCanvas::SetPixel(int32_t x, int32_t y, TColor color) {
 void TCanvas::SetPixelPattern(int32_t x, int32_t y, std::span<const uint8_t> rows, TColor color) {
   const int64_t left = int64_t{x} + origin_.X;
   const int64_t top = int64_t{y} + origin_.Y;
-  const TRect clip = ClipRect();
+  const TRect area = raster::Clipped(left, top, left + 8, top + std::ssize(rows), ClipRect());
+  if (area.Width() <= 0 || area.Height() <= 0) return;
   // Bit 7 - c stands for column left + c; columns outside the clip are masked off.
-  const int64_t first_column = std::clamp<int64_t>(clip.Left - left, 0, 8);
-  const int64_t end_column = std::clamp<int64_t>(clip.Right - left, 0, 8);
-  if (first_column >= end_column) return;
-  const auto columns = static_cast<uint8_t>((0xFFu >> first_column) & ~(0xFFu >> end_column));
-  const int64_t first_row = std::max<int64_t>(clip.Top - top, 0);
-  const int64_t end_row = std::min<int64_t>(clip.Bottom - top, std::ssize(rows));
-  if (first_row >= end_row) return;
+  const auto columns = static_cast<uint8_t>((0xFFu >> (area.Left - left)) & ~(0xFFu >> (area.Right - left)));
   const uint32_t pixel = ColorToPixel(color);
-  const TRect changed = Rect(static_cast<int32_t>(left + first_column), static_cast<int32_t>(top + first_row),
-                             static_cast<int32_t>(left + end_column), static_cast<int32_t>(top + end_row));
-  uint32_t* line = target_->BitsWithin(changed) + static_cast<size_t>(top + first_row) * target_->Width();
-  for (int64_t r = first_row; r < end_row; ++r, line += target_->Width()) {
+  uint32_t* line = target_->BitsWithin(area) + static_cast<size_t>(area.Top) * target_->Width();
+  for (int64_t r = area.Top - top; r < area.Bottom - top; ++r, line += target_->Width()) {
     for (unsigned bits = rows[static_cast<size_t>(r)] & columns; bits != 0; bits &= bits - 1) {
       line[left + 7 - std::countr_zero(bits)] = pixel;
     }

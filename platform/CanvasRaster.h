@@ -67,12 +67,13 @@ struct TSurface {
 };
 
 // The part of a device box (64-bit, so that far-off coordinates cannot overflow) inside `clip`;
-// each side then fits 32 bits.
+// each side then fits 32 bits. An empty `clip` (even one with its sides crossed) gives an empty box.
 inline TRect Clipped(int64_t l, int64_t t, int64_t r, int64_t b, const TRect& clip) {
-  return TRect{static_cast<int32_t>(std::clamp<int64_t>(l, clip.Left, clip.Right)),
-               static_cast<int32_t>(std::clamp<int64_t>(t, clip.Top, clip.Bottom)),
-               static_cast<int32_t>(std::clamp<int64_t>(r, clip.Left, clip.Right)),
-               static_cast<int32_t>(std::clamp<int64_t>(b, clip.Top, clip.Bottom))};
+  const auto within = [](int64_t v, int32_t lo, int32_t hi) {
+    return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(v, lo), hi));
+  };
+  return TRect{within(l, clip.Left, clip.Right), within(t, clip.Top, clip.Bottom), within(r, clip.Left, clip.Right),
+               within(b, clip.Top, clip.Bottom)};
 }
 
 // The canvas's target within its clip rectangle, all of which counts as changed.
