@@ -98,12 +98,17 @@ void RegisterButtons(TPropertyRegistry& reg) {
 
 }  // namespace
 
+// Every layout read and write calls this; the registrations run on the first call only.
 void RegisterPlatformClasses() {
-  TPropertyRegistry& reg = PropertyRegistry();
-  RegisterFont(reg);
-  RegisterControl(reg);
-  RegisterForm(reg);
-  RegisterButtons(reg);
+  static const bool registered = [] {
+    TPropertyRegistry& reg = PropertyRegistry();
+    RegisterFont(reg);
+    RegisterControl(reg);
+    RegisterForm(reg);
+    RegisterButtons(reg);
+    return true;
+  }();
+  (void)registered;
 }
 
 }  // namespace vexa
