@@ -23,9 +23,11 @@ TFormWindow::TFormWindow(TForm& form, QWidget* parent) : QWidget(parent), form_(
 
 TFormWindow::~TFormWindow() = default;
 
+// Only what the last compose rewrote needs painting again; nothing when nothing changed. Qt
+// repaints the rest itself when the window is shown, exposed or resized.
 void TFormWindow::Present(const TBitmap& surface) {
   presented_ = &surface;
-  update();
+  for (const TRect& r : surface.ChangedRects()) update(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void TFormWindow::DetachForm() {

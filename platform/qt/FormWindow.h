@@ -20,7 +20,8 @@ class TFormWindow : public QWidget {
   ~TFormWindow() override;
 
   TForm* Form() const { return form_; }
-  // Shows `surface` (owned by the form, valid until the form's next call on the host).
+  // Shows `surface` (owned by the form, valid until the form's next call on the host), repainting
+  // its ChangedRects.
   void Present(const TBitmap& surface);
   // The window system's paints so far; a test or a screenshot waits for the first.
   int32_t PaintCount() const { return paint_count_; }
