@@ -71,32 +71,20 @@ void TFormWindow::resizeEvent(QResizeEvent*) {
   });
 }
 
-void TFormWindow::Button(QMouseEvent& event, bool double_click) {
+void TFormWindow::Button(QMouseEvent& event, ButtonEntry entry) {
   TMouseButton button;
   if (!MouseButtonOf(event.button(), button)) return;
   const TShiftState shift = ShiftStateOf(event.modifiers(), event.buttons());
   const QPoint p = PixelOf(event.position());
-  Deliver([&](TForm& form) {
-    if (double_click) {
-      form.HostDblClick(button, shift, p.x(), p.y());
-    } else {
-      form.HostMouseDown(button, shift, p.x(), p.y());
-    }
-  });
+  Deliver([&](TForm& form) { (form.*entry)(button, shift, p.x(), p.y()); });
 }
 
-void TFormWindow::mousePressEvent(QMouseEvent* event) { Button(*event, false); }
+void TFormWindow::mousePressEvent(QMouseEvent* event) { Button(*event, &TForm::HostMouseDown); }
 
 // Qt delivers the second press of a double click as this event alone, as the form expects.
-void TFormWindow::mouseDoubleClickEvent(QMouseEvent* event) { Button(*event, true); }
+void TFormWindow::mouseDoubleClickEvent(QMouseEvent* event) { Button(*event, &TForm::HostDblClick); }
 
-void TFormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  TMouseButton button;
-  if (!MouseButtonOf(event->button(), button)) return;
-  const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
-  const QPoint p = PixelOf(event->position());
-  Deliver([&](TForm& form) { form.HostMouseUp(button, shift, p.x(), p.y()); });
-}
+void TFormWindow::mouseReleaseEvent(QMouseEvent* event) { Button(*event, &TForm::HostMouseUp); }
 
 void TFormWindow::mouseMoveEvent(QMouseEvent* event) {
   const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());

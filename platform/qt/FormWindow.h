@@ -52,7 +52,9 @@ class TFormWindow : public QWidget {
   // Runs `deliver(form)` unless the form has gone, keeping the widget alive meanwhile.
   template <typename F>
   void Deliver(F&& deliver);
-  void Button(QMouseEvent& event, bool double_click);
+  // A press, double click or release of a button the platform knows, handed to that entry point.
+  using ButtonEntry = void (TForm::*)(TMouseButton, TShiftState, int32_t, int32_t);
+  void Button(QMouseEvent& event, ButtonEntry entry);
 
   TForm* form_;
   const TBitmap* presented_ = nullptr;
