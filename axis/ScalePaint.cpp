@@ -226,7 +226,7 @@ void TScale::RenderHorizontal(TCanvas& canvas, int32_t baseY) { Render(canvas, b
 void TScale::RenderVertical(TCanvas& canvas, int32_t baseX) { Render(canvas, baseX, true); }
 
 void TScale::Render(TCanvas& canvas, int32_t base, bool vertical) {
-  if (&canvas == &Printer().Canvas()) RealiseOnPrinter(canvas.Font(), Font().Size(), canvas);
+  if (IsPrinterCanvas(canvas)) RealiseOnPrinter(canvas.Font(), Font().Size(), canvas);
   canvas.Brush().SetStyle(transparent_ ? bsClear : bsSolid);
   tick_list_.clear();
   RenderTicks(canvas, base, vertical);

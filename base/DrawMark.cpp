@@ -199,7 +199,7 @@ void DrawShape(TCanvas& canvas, uint8_t type, int32_t x, int32_t y) {
   const TColor brush_color = canvas.Brush().Color();
   if (!ShapeOutsideClip(canvas, x, y)) {
     TMarkPainter m(canvas, x, y);
-    const bool on_printer = &canvas == &Printer().Canvas();
+    const bool on_printer = IsPrinterCanvas(canvas);
     if (!on_printer || !DrawPrinterShape(m, type)) DrawScreenShape(m, canvas, type);
   }
   // Setting the colour also makes a clear brush solid, whatever the figure did to it.

@@ -1,5 +1,7 @@
 #include "platform/Printer.h"
 
+#include <optional>
+
 namespace vexa {
 
 namespace {
@@ -17,9 +19,22 @@ void TPrinter::SetPage(int32_t width, int32_t height, int32_t pixels_per_inch) {
   page_.Canvas().Font().SetPixelsPerInch(pixels_per_inch);
 }
 
-TPrinter& Printer() {
-  static TPrinter printer;
+namespace {
+std::optional<TPrinter>& PrinterInstance() {
+  static std::optional<TPrinter> printer;
   return printer;
+}
+}  // namespace
+
+TPrinter& Printer() {
+  std::optional<TPrinter>& printer = PrinterInstance();
+  if (!printer) printer.emplace();
+  return *printer;
+}
+
+bool IsPrinterCanvas(const TCanvas& canvas) {
+  std::optional<TPrinter>& printer = PrinterInstance();
+  return printer && &canvas == &printer->Canvas();
 }
 
 }  // namespace vexa

@@ -1,6 +1,6 @@
 #pragma once
 // The global printer: a canvas on a high-resolution page bitmap. Code recognises printing by
-// comparing a canvas with Printer().Canvas() by identity.
+// the identity of the printer's canvas (IsPrinterCanvas).
 #include <cstdint>
 
 #include "platform/Bitmap.h"
@@ -24,6 +24,9 @@ class TPrinter {
   TBitmap page_;
 };
 
+// The printer, made on first use.
 TPrinter& Printer();
+// Whether the canvas is the printer's; asks without making the printer (its page is large).
+bool IsPrinterCanvas(const TCanvas& canvas);
 
 }  // namespace vexa
