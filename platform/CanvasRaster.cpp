@@ -56,8 +56,6 @@ TSurface SurfaceOf(TCanvas& canvas, int64_t l, int64_t t, int64_t r, int64_t b) 
   return TSurface{bitmap.BitsWithin(area), bitmap.Width(), area.Left, area.Top, area.Right, area.Bottom};
 }
 
-TDevPoint ToDevice(const TCanvas& canvas, int64_t x, int64_t y) { return ToDevice(canvas.Origin(), x, y); }
-
 TStroke StrokeOf(const TCanvas& canvas) {
   const TPen& pen = canvas.Pen();
   const bool xor_mode = pen.Mode() == pmXor;

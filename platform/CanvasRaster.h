@@ -6,12 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/Types.h"
 
 namespace vexa {
-
-class TCanvas;
 
 namespace raster {
 
@@ -81,9 +80,11 @@ TSurface SurfaceOf(TCanvas& canvas);
 // The same, further limited to device columns l..r - 1 and rows t..b - 1: only that is drawn and
 // counts as changed.
 TSurface SurfaceOf(TCanvas& canvas, int64_t l, int64_t t, int64_t r, int64_t b);
-// The device point of logical (x, y) when logical (0, 0) lands on `origin`.
-inline TDevPoint ToDevice(TPoint origin, int64_t x, int64_t y) { return TDevPoint{x + origin.X, y + origin.Y}; }
-TDevPoint ToDevice(const TCanvas& canvas, int64_t x, int64_t y);
+// The device point of logical (x, y); inline, as polygon fills map every edge on every row.
+inline TDevPoint ToDevice(const TCanvas& canvas, int64_t x, int64_t y) {
+  const TPoint origin = canvas.Origin();
+  return TDevPoint{x + origin.X, y + origin.Y};
+}
 inline TDevPoint ToDevice(const TCanvas& canvas, TPoint p) { return ToDevice(canvas, p.X, p.Y); }
 
 // A dash pattern as a bit mask over one period (bit i: pixel i of the period is drawn).

@@ -315,9 +315,7 @@ void TCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, in
 void TCanvas::Polygon(std::span<const TPoint> points) {
   const TSurface s = raster::SurfaceOf(*this);
   if (points.size() < 2 || s.Empty()) return;
-  // Every row visits every edge, so the origin is read once.
-  const TPoint origin = Origin();
-  const auto at = [&](size_t i) { return raster::ToDevice(origin, points[i].X, points[i].Y); };
+  const auto at = [&](size_t i) { return raster::ToDevice(*this, points[i]); };
   if (raster::BrushSolid(*this) && points.size() >= 3) FillPolygon(s, points.size(), at, raster::BrushInk(*this), polygon_crossings_);
   raster::StrokePath(s, raster::StrokeOf(*this), points.size(), at, true);
 }
