@@ -15,13 +15,11 @@ constexpr std::array<TPoint, 3> kCheckMark = {{{3, 5}, {5, 7}, {10, 2}}};
 
 // A dotted outline with every other pixel set, starting at the top-left corner.
 void DottedRect(TCanvas& canvas, const TRect& r, TColor color) {
-  for (int32_t x = r.Left; x < r.Right; ++x) {
-    if (((x - r.Left) & 1) != 0) continue;
+  for (int32_t x = r.Left; x < r.Right; x += 2) {
     canvas.SetPixel(x, r.Top, color);
     canvas.SetPixel(x, r.Bottom - 1, color);
   }
-  for (int32_t y = r.Top; y < r.Bottom; ++y) {
-    if (((y - r.Top) & 1) != 0) continue;
+  for (int32_t y = r.Top; y < r.Bottom; y += 2) {
     canvas.SetPixel(r.Left, y, color);
     canvas.SetPixel(r.Right - 1, y, color);
   }
