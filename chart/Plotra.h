@@ -1,25 +1,115 @@
 #pragma once
-// The chart control. This holds the display lists - the data list, which up to four other
-// charts may show (data sharing), and the annotation list - with the add operations and the
-// drawing attributes they copy into new items.
+// The chart control. It draws in up to 16 overlaid layers, each with a horizontal and a vertical
+// axis: a settings object per axis (what programs and stored layouts change) and an internal
+// axis object that draws it, kept in step with the settings. It holds the display lists - the
+// data list, which up to four other charts may show (data sharing), and the annotation list -
+// the crosshairs, text labels, background settings and the bitmaps the paint works on.
+//
+// Repaint policy: setters that change the picture issue the repaint request (paint at once
+// while AutoRedraw is on or at design time). Multi-step operations suppress painting while they
+// work and paint once at their end.
 #include <array>
+#include <climits>
+#include <cmath>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "axis/Scale.h"
+#include "base/CrossHair.h"
 #include "base/Enums.h"
+#include "base/TextLabel.h"
+#include "chart/BakGndImg.h"
+#include "chart/JointLayers.h"
 #include "chart/LongTextArray.h"
 #include "chart/PlChartItem.h"
 #include "chart/PlItemContainer.h"
+#include "chart/ScaleProps.h"
+#include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
+#include "platform/Numeric.h"
 
 namespace vexa {
+
+enum GridStyleType : uint8_t {
+  gsNone,
+  gsPoints,
+  gsVertLines,
+  gsHorizLines,
+  gsLines,
+  gsVertDotLines,
+  gsHorizDotLines,
+  gsDotLines
+};
+enum TCaptionAnchorHoriz : uint8_t { cahControlLeft, cahChartLeft, cahChartCenter, cahChartRight, cahControlRight };
+enum TCaptionAnchorVert : uint8_t { cavControlTop, cavChartTop, cavChartCenter, cavChartBottom, cavControlBottom };
+enum TTextBkg : uint8_t { tbClear, tbSolid };
+// Margins, chart caption and the placement of the axes of layers 1 ... 4.
+enum TplLayout : uint8_t {
+  pll_X1Bottom_Y1Left,
+  pll_X1Bottom_Y2Left,
+  pll_X1Bottom_Y3Left,
+  pll_X1Bottom_Y4Left,
+  pll_X1Bottom_Y2Both,
+  pll_X2Bottom_Y2Left,
+  pll_X2Both_Y2Both
+};
+
+// The pixel WorldToPixel gives for a coordinate that is not a number or infinite; callers that
+// draw skip such points (a polyline breaks there).
+constexpr int32_t kNoPixel = INT32_MIN;
+
+// One point of the free-hand mouse trace, in world coordinates of the active layer.
+struct TMouseTracePoint {
+  static constexpr uint16_t kStrokeEnd = 1;  // the stroke ends after this point
+  static constexpr uint16_t kXor = 2;        // drawn with the XOR pen mode
+  double X = 0.0;
+  double Y = 0.0;
+  uint16_t Flags = 0;
+  TColor Color = 0;
+};
+constexpr int32_t kMouseTraceCapacity = 5000;
+
+// World-to-pixel coefficients of one layer: pixel = k * world + o (world as its natural
+// logarithm on a logarithmic axis), in control pixels.
+struct TLayerTransform {
+  long double Kx = 0;
+  long double Ox = 0;
+  long double Ky = 0;
+  long double Oy = 0;
+};
+
+// One remembered set of ranges of a layer.
+struct TZoomHistoryEntry {
+  double XLow = 0.0;
+  double YHigh = 0.0;
+  double XHigh = 0.0;
+  double YLow = 0.0;
+};
+constexpr int32_t kZoomHistoryDepth = 16;
+
+// Limits of panned ranges; all four 0 means none.
+struct TPanLimits {
+  long double XLow = 0;
+  long double YLow = 0;
+  long double XHigh = 0;
+  long double YHigh = 0;
+  bool Active() const { return XLow != 0 || YLow != 0 || XHigh != 0 || YHigh != 0; }
+};
+
+constexpr int32_t kCrossHairCount = 4;
+constexpr int32_t kTextLabelCount = 50;
 
 class TCustomPlotra : public TCustomControl {
  public:
   static constexpr int32_t kMaxSharers = 4;
   static constexpr int32_t kDefaultAllocSize = 1000;
   static constexpr int32_t kMaxAllocSize = 1000000;
+  static constexpr int32_t kMaxShadowWidth = 32;
+  // Item classes 0 ... 255 of each list can be hidden.
+  static constexpr int32_t kClassCount = 256;
 
   explicit TCustomPlotra(TComponent* owner);
   // Leaves the data-sharing group; an owner hands its group to its first sharer, so the other
@@ -27,7 +117,230 @@ class TCustomPlotra : public TCustomControl {
   ~TCustomPlotra() override;
   const char* ClassName() const override { return "TCustomPlotra"; }
 
-  // --- Display lists. Items 0 ... count - 1 are valid; the capacity is the array's length.
+  // Copies the whole state of another chart into own lists and settings objects; the copy
+  // shares no data (it leaves its own group first) and its joining object acts on itself.
+  // Then it re-synchronises and paints.
+  void Assign(const TPersistent* source) override;
+  // Syncs the axes, ends InitialLoad in all axis settings, recomputes the mapping and paints.
+  void Loaded() override;
+  // Keeps the minimum size (room for the margins, the shadow and 80 x 20 pixels of chart area)
+  // and re-fits the axes and the mapping; no repaint of its own.
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  // Wants the arrow keys and the tab key.
+  int32_t DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTTAB; }
+
+  // --- Painting control.
+  bool PaintSuppressed() const { return paint_suppressed_; }
+  // A change to false paints.
+  virtual void SetPaintSuppressed(bool value);
+  bool AutoRedraw() const { return auto_redraw_; }
+  void SetAutoRedraw(bool value) { auto_redraw_ = value; }
+
+  // --- Bitmaps: the whole control, the chart area (one pixel wider and higher than it, 32 bits
+  // per pixel) and the background image.
+  TBitmap& ControlBitmap() { return *control_bitmap_; }
+  TBitmap& ChartBitmap() { return *chart_bitmap_; }
+  TBitmap& BackgroundBitmap() { return *background_bitmap_; }
+
+  // --- Layout and frame. Margins take any integer; the aliases LRim ... BRim name them in layouts.
+  int32_t MarginLeft() const { return margin_left_; }
+  void SetMarginLeft(int32_t value);
+  int32_t MarginRight() const { return margin_right_; }
+  void SetMarginRight(int32_t value);
+  int32_t MarginTop() const { return margin_top_; }
+  void SetMarginTop(int32_t value);
+  int32_t MarginBottom() const { return margin_bottom_; }
+  void SetMarginBottom(int32_t value);
+  // Clamped to 0 ... kMaxShadowWidth.
+  int32_t ShadowWidth() const { return shadow_width_; }
+  void SetShadowWidth(int32_t value);
+  TShadowStyle ShadowStyle() const { return shadow_style_; }
+  void SetShadowStyle(TShadowStyle value) { StoreAndRepaint(shadow_style_, value); }
+  TColor ShadowColor() const { return shadow_color_; }
+  void SetShadowColor(TColor value) { StoreAndRepaint(shadow_color_, value); }
+  TColor ShadowBakColor() const { return shadow_bak_color_; }
+  void SetShadowBakColor(TColor value) { StoreAndRepaint(shadow_bak_color_, value); }
+  TColor ChartColor() const { return chart_color_; }
+  void SetChartColor(TColor value) { StoreAndRepaint(chart_color_, value); }
+  TColor WindColor() const { return wind_color_; }
+  void SetWindColor(TColor value) { StoreAndRepaint(wind_color_, value); }
+  TColor ChartFrameColor() const { return chart_frame_color_; }
+  void SetChartFrameColor(TColor value) { StoreAndRepaint(chart_frame_color_, value); }
+  // The setter takes the given object over in place of the own one (null is ignored); the
+  // chart's repaint request stays connected.
+  TBakGndImg& BackGroundImg() { return *back_ground_img_; }
+  const TBakGndImg& BackGroundImg() const { return *back_ground_img_; }
+  void SetBackGroundImg(std::unique_ptr<TBakGndImg> value);
+  GridStyleType GridStyle() const { return grid_style_; }
+  void SetGridStyle(GridStyleType value) { StoreAndRepaint(grid_style_, value); }
+  // Values below -3 are ignored.
+  double GridDx() const { return grid_dx_; }
+  void SetGridDx(double value);
+  double GridDy() const { return grid_dy_; }
+  void SetGridDy(double value);
+  TColor GridColor() const { return grid_color_; }
+  void SetGridColor(TColor value) { StoreAndRepaint(grid_color_, value); }
+  // Setting it true makes every layer's Y range as long per pixel as its X range.
+  bool Isometric() const { return isometric_; }
+  void SetIsometric(bool value);
+  TplLayout StandardLayout() const { return standard_layout_; }
+  void SetStandardLayout(TplLayout value);
+  void SetCaption(const std::string& value) override;
+  int32_t CaptionPosX() const { return caption_pos_x_; }
+  void SetCaptionPosX(int32_t value) { StoreAndRepaint(caption_pos_x_, value); }
+  int32_t CaptionPosY() const { return caption_pos_y_; }
+  void SetCaptionPosY(int32_t value) { StoreAndRepaint(caption_pos_y_, value); }
+  TAlignment CaptionAlignment() const { return caption_alignment_; }
+  void SetCaptionAlignment(TAlignment value) { StoreAndRepaint(caption_alignment_, value); }
+  TCaptionAnchorHoriz CaptionAnchorHoriz() const { return caption_anchor_horiz_; }
+  void SetCaptionAnchorHoriz(TCaptionAnchorHoriz value) { StoreAndRepaint(caption_anchor_horiz_, value); }
+  TCaptionAnchorVert CaptionAnchorVert() const { return caption_anchor_vert_; }
+  void SetCaptionAnchorVert(TCaptionAnchorVert value) { StoreAndRepaint(caption_anchor_vert_, value); }
+  // Percent of the chart area's width beyond which the caption is cut; 0 never cuts, other
+  // values are clamped to 5 ... 100.
+  int32_t CaptionTrim() const { return caption_trim_; }
+  void SetCaptionTrim(int32_t value);
+
+  // --- Display-list settings read by the renderer.
+  bool AvoidDuplicateMarks() const { return avoid_duplicate_marks_; }
+  void SetAvoidDuplicateMarks(bool value) { avoid_duplicate_marks_ = value; }
+  int32_t MinDupMarkDist() const { return min_dup_mark_dist_; }
+  void SetMinDupMarkDist(int32_t value) { min_dup_mark_dist_ = value; }
+  // Font of display-list texts. The setter takes the given object over (null is ignored).
+  TFont& TextFont() { return *text_font_; }
+  const TFont& TextFont() const { return *text_font_; }
+  void SetTextFont(std::unique_ptr<TFont> value);
+  TFontStyles TextFontStyle() const { return text_font_->Style(); }
+  void SetTextFontStyle(TFontStyles value) { text_font_->SetStyle(value); }
+  TTextBkg TextBkStyle() const { return text_bk_style_; }
+  void SetTextBkStyle(TTextBkg value) { text_bk_style_ = value; }
+  TAlignment TextAlignment() const { return text_alignment_; }
+  void SetTextAlignment(TAlignment value) { StoreAndRepaint(text_alignment_, value); }
+  bool DataAboveAnnotations() const { return data_above_annotations_; }
+  void SetDataAboveAnnotations(bool value) { data_above_annotations_ = value; }
+  bool ShowAnnotations() const { return show_annotations_; }
+  void SetShowAnnotations(bool value) { show_annotations_ = value; }
+  bool AnnotationTextsLast() const { return annotation_texts_last_; }
+  void SetAnnotationTextsLast(bool value) { annotation_texts_last_ = value; }
+  // Items of a class 0 ... 255 of one list; other classes read as visible and are not stored.
+  bool ClassVisible(bool annotation_list, int32_t item_class) const;
+  void SetClassVisible(bool annotation_list, int32_t item_class, bool value);
+
+  // --- Layers 1 ... 16. Other numbers read as false and are not stored.
+  bool LayerInUse(int32_t layer) const { return ValidLayer(layer) && layer_in_use_[layer - 1]; }
+  void SetLayerInUse(int32_t layer, bool value);
+  bool LayerVisible(int32_t layer) const { return ValidLayer(layer) && layer_visible_[layer - 1]; }
+  void SetLayerVisible(int32_t layer, bool value);
+  // Axis settings of a layer; a number outside 1 ... 16 gives layer 1's.
+  TScalePropsHoriz& XSettings(int32_t layer) { return *x_settings_[LayerIndex(layer)]; }
+  const TScalePropsHoriz& XSettings(int32_t layer) const { return *x_settings_[LayerIndex(layer)]; }
+  TScalePropsVert& YSettings(int32_t layer) { return *y_settings_[LayerIndex(layer)]; }
+  const TScalePropsVert& YSettings(int32_t layer) const { return *y_settings_[LayerIndex(layer)]; }
+  // The internal axis objects "PL_FScale_X_<layer>" and "PL_FScale_Y_<layer>" (layer clamped to 1 ... 16).
+  TScale& XAxis(int32_t layer) { return *x_axes_[LayerIndex(layer)]; }
+  TScale& YAxis(int32_t layer) { return *y_axes_[LayerIndex(layer)]; }
+  // The published settings of layers 1 ... 4; the setters copy the given settings (the chart
+  // keeps its own handlers) and paint only at design time.
+  TScalePropsHoriz& Scale1X() { return XSettings(1); }
+  TScalePropsHoriz& Scale2X() { return XSettings(2); }
+  TScalePropsHoriz& Scale3X() { return XSettings(3); }
+  TScalePropsHoriz& Scale4X() { return XSettings(4); }
+  TScalePropsVert& Scale1Y() { return YSettings(1); }
+  TScalePropsVert& Scale2Y() { return YSettings(2); }
+  TScalePropsVert& Scale3Y() { return YSettings(3); }
+  TScalePropsVert& Scale4Y() { return YSettings(4); }
+  void SetScaleX(int32_t layer, const TScalePropsHoriz& value);
+  void SetScaleY(int32_t layer, const TScalePropsVert& value);
+  // Which layers follow others. The setter takes the given object over (null is ignored) and
+  // points it at this chart.
+  TJointLayers& JointLayers() { return *joint_layers_; }
+  const TJointLayers& JointLayers() const { return *joint_layers_; }
+  void SetJointLayers(std::unique_ptr<TJointLayers> value);
+
+  // --- Ranges, history and mapping (PlotraLayers.cpp).
+  // Sets a layer's ranges (a joined axis keeps its controller's) and those of the layers that
+  // follow it; paints once at the end unless painting was suppressed.
+  void SetLayerRanges(int32_t layer, bool record_history, long double x_low, long double y_low, long double x_high,
+                      long double y_high, bool apply_pan_limits);
+  // The single-layer step: pan limits, MinRange check, store, sync the axes, history, mapping.
+  void ApplyLayerRanges(int32_t layer, bool record_history, long double x_low, long double y_low, long double x_high,
+                        long double y_high, bool apply_pan_limits);
+  // Copies one settings object into its axis object.
+  void SyncAxis(TScale& axis, const TScaleProps& settings);
+  // The handler of every axis settings change: syncs all axes, re-derives joined ranges, paints.
+  void AxesChanged(TObject* sender);
+  void PushZoomHistory();
+  void ClearZoomHistory();
+  // Entry 1 ... 16 of a layer's history (zeros outside).
+  TZoomHistoryEntry ZoomHistory(int32_t layer, int32_t entry) const;
+  int32_t ZoomHistoryIndex() const { return zoom_history_index_; }
+  const TPanLimits& PanLimits() const { return pan_limits_; }
+  void SetPanLimits(const TPanLimits& value) { pan_limits_ = value; }
+  // Recomputes the coefficients of all 16 layers; raises EVexaPlotraError for a logarithmic axis
+  // with a range end <= 0 and then keeps the previous coefficients of every layer.
+  virtual void UpdateTransform();
+  const TLayerTransform& Transform(int32_t layer) const { return transform_[LayerIndex(layer)]; }
+  // World to control pixels of a layer (clamped to 1 ... 16); a coordinate that is not finite
+  // gives kNoPixel, huge ones saturate to the 32-bit range.
+  void WorldToPixel(int32_t layer, double x, double y, int32_t& pixel_x, int32_t& pixel_y) const;
+  // Control pixels to world coordinates of a layer (clamped to 1 ... 16).
+  void PixelToWorld(int32_t layer, int32_t pixel_x, int32_t pixel_y, double& x, double& y) const;
+  // Screen aspect values for the isometric mode.
+  int32_t AspectX() const { return aspect_x_; }
+  int32_t AspectY() const { return aspect_y_; }
+
+  // --- Crosshairs 1 ... 4 and text labels 1 ... 50 (null outside). The crosshair setters copy
+  // the given settings (the chart's handler stays) and request a repaint.
+  TCrossHair* CrossHair(int32_t index);
+  TCrossHair& CrossHair1() { return *cross_hairs_[0]; }
+  TCrossHair& CrossHair2() { return *cross_hairs_[1]; }
+  TCrossHair& CrossHair3() { return *cross_hairs_[2]; }
+  TCrossHair& CrossHair4() { return *cross_hairs_[3]; }
+  void SetCrossHair(int32_t index, const TCrossHair& value);
+  TTextLabel* TextLabel(int32_t index);
+
+  // --- Mouse settings (the mouse handling reads them).
+  TMouseActMode MouseAction() const { return mouse_action_; }
+  void SetMouseAction(TMouseActMode value) { mouse_action_ = value; }
+  bool MouseCursorFixed() const { return mouse_cursor_fixed_; }
+  void SetMouseCursorFixed(bool value) { mouse_cursor_fixed_ = value; }
+  TColor MouseTraceColor() const { return mouse_trace_color_; }
+  void SetMouseTraceColor(TColor value) { mouse_trace_color_ = value; }
+  bool MouseTraceInvert() const { return mouse_trace_invert_; }
+  void SetMouseTraceInvert(bool value) { mouse_trace_invert_ = value; }
+  double PanGridDx() const { return pan_grid_dx_; }
+  void SetPanGridDx(double value) { pan_grid_dx_ = value; }
+  double PanGridDy() const { return pan_grid_dy_; }
+  void SetPanGridDy(double value) { pan_grid_dy_ = value; }
+  double PanGridOffsX() const { return pan_grid_offs_x_; }
+  void SetPanGridOffsX(double value) { pan_grid_offs_x_ = value; }
+  double PanGridOffsY() const { return pan_grid_offs_y_; }
+  void SetPanGridOffsY(double value) { pan_grid_offs_y_ = value; }
+  // The free-hand trace: kMouseTraceCapacity records, the first MouseTraceCount used.
+  std::array<TMouseTracePoint, kMouseTraceCapacity>& MouseTrace() { return *mouse_trace_; }
+  const std::array<TMouseTracePoint, kMouseTraceCapacity>& MouseTrace() const { return *mouse_trace_; }
+  int32_t MouseTraceCount() const { return mouse_trace_count_; }
+  void SetMouseTraceCount(int32_t value);
+
+  // --- Events. The axis objects' OnScaleTickDrawn and OnBeforeTickLabel are passed on here
+  // with the chart as Sender.
+  TMouseMoveInChartEvent OnMouseMoveInChart;
+  TZoomPanEvent OnZoomPan;
+  TSelectRectEvent OnRubberBand;
+  TSelectRectEvent OnSelectRect;
+  TCrossHairMoveEvent OnCrossHairMove;
+  TBeforeCrossHMoveEvent OnBeforeCrossHairMove;
+  TTextLabelMoveEvent OnTextLabelMove;
+  TScaleTickDrawnEvent OnScaleTickDrawn;
+  TBeforeTickLabelEvent OnBeforeTickLabel;
+  TRenderEvent OnBeforeRenderData;
+  TRenderEvent OnDataRendered;
+  TRenderEvent OnScalesRendered;
+  TBeforeRenderCItemEvent OnBeforeRenderChartItem;
+  TBeforeRenderTextEvent OnBeforeRenderText;
+
+  // --- Display lists (PlotraDisplayList.cpp, PlotraAddItems.cpp). Items 0 ... count - 1 are
+  // valid; the capacity is the array's length.
   const TPlItemContainer& Items() const { return items_; }
   int32_t ItemCount() const { return item_count_; }
   int32_t ItemCapacity() const { return items_.Length(); }
@@ -46,7 +359,7 @@ class TCustomPlotra : public TCustomControl {
   bool AnnotationMode() const { return annotation_mode_; }
   void SetAnnotationMode(bool value) { annotation_mode_ = value; }
 
-  // --- Attributes copied into new items; changing them affects only items added afterwards.
+  // Attributes copied into new items; changing them affects only items added afterwards.
   TColor DataColor() const { return data_color_; }
   void SetDataColor(TColor value) { data_color_ = value; }
   TColor FillColor() const { return fill_color_; }
@@ -62,31 +375,101 @@ class TCustomPlotra : public TCustomControl {
   int32_t ActiveLayer() const { return active_layer_; }
   void SetActiveLayer(int32_t value);
 
-  // Whether setters that change the picture repaint at once (they always do at design time).
-  bool AutoRedraw() const { return auto_redraw_; }
-  void SetAutoRedraw(bool value) { auto_redraw_ = value; }
-
-  // --- Add operations. Neither repaints. In the data list the coordinates are world
-  // coordinates; in the annotation list MoveTo's are chart pixels and DrawTo's X is a chart pixel.
+  // Add operations. Neither repaints. In the data list the coordinates are world coordinates;
+  // in the annotation list MoveTo's are chart pixels and DrawTo's X is a chart pixel.
   void MoveTo(int32_t x, int32_t y);
   void DrawTo(int32_t x, double y);
 
-  // --- Data sharing. A chart either owns its data list (and may have up to four sharers) or
-  // shows another chart's (UseDataOf), never both. Refusals are told to the user in an
-  // information message box and change nothing. Not yet in the property registry, which has
-  // no kind for references to other components.
+  // Data sharing. A chart either owns its data list (and may have up to four sharers) or shows
+  // another chart's (UseDataOf), never both. Refusals are told to the user in an information
+  // message box and change nothing.
   TCustomPlotra* UseDataOf() const { return use_data_of_; }
   void SetUseDataOf(TCustomPlotra* value);
   // Sharer 0 ... SharerCount() - 1; null for any other index.
   TCustomPlotra* Sharers(int32_t index) const;
   int32_t SharerCount() const { return sharer_count_; }
+  // --- End of display lists.
+
+  // --- Paint pipeline (PlotraPaint.cpp, PlotraGrid.cpp, PlotraRenderData.cpp)
+  // Fills (left, top) - (left + width, top + height) of the canvas that shows the chart area.
+  virtual void DrawBackground(TCanvas& canvas, int32_t left, int32_t top, int32_t width, int32_t height);
+  // RenderData on the bitmap's canvas.
+  virtual void RenderToBitmap(TBitmap& bitmap, int32_t offs_x, int32_t offs_y, bool monochrome, bool no_grid);
+  // Grid, lists, text labels and chart frame with the chart area's top-left corner at
+  // (offs_x, offs_y) of the canvas.
+  virtual void RenderData(TCanvas& canvas, int32_t offs_x, int32_t offs_y, bool monochrome, bool no_grid);
+  // --- End of paint pipeline.
+
+  // --- Item renderer (ItemRenderer.cpp)
+  // --- End of item renderer.
+
+  // --- Texts and text labels (PlotraText.cpp)
+  // --- End of texts and text labels.
+
+  // --- Crosshairs (CrossHairs.cpp)
+  // --- End of crosshairs.
+
+  // --- Mouse (PlotraMouse.cpp)
+  // --- End of mouse.
 
  protected:
   // Paints at once when AutoRedraw is on or the control is being designed; else the change
   // shows at the next paint.
   void RequestRepaint();
+  void AssignTo(TPersistent& dest) const override;
+  // Sets PaintSuppressed without painting.
+  void StorePaintSuppressed(bool value) { paint_suppressed_ = value; }
+  // Does nothing while painting is suppressed, while loading, or while invisible outside design.
+  void Paint() override;
+
+  // --- Paint pipeline, protected (PlotraPaint.cpp)
+  // --- End of paint pipeline, protected.
+
+  // --- Mouse, protected (PlotraMouse.cpp)
+  // Clears the mouse handling's state and registers its cursors (the last steps of Reset).
+  void ResetMouseState();
+  // Copies the mouse handling's state of another chart (Assign).
+  void CopyMouseState(const TCustomPlotra& source);
+  // --- End of mouse, protected.
 
  private:
+  static bool ValidLayer(int32_t layer) { return layer >= 1 && layer <= kLayerCount; }
+  static int32_t LayerIndex(int32_t layer) { return ValidLayer(layer) ? layer - 1 : 0; }
+  template <typename T>
+  void StoreAndRepaint(T& field, const T& value) {
+    field = value;
+    RequestRepaint();
+  }
+
+  // Construction and reset (Plotra.cpp, PlotraReset.cpp). Reset sets every default with painting
+  // suppressed; it is the last step of construction only, since it forgets any data sharing.
+  void Reset();
+  void CreateLayers();
+  void ResetLayers();
+  // Connects the change notifications of every owned settings object and the axis events.
+  void ConnectHandlers();
+  // Connects a freshly defaulted axis object to the chart and fits it to the control and settings.
+  void ConnectAxis(TScale& axis, const TScaleProps& settings);
+  // Passes the axis's tick events on and lets its pans and zooms re-synchronise the chart.
+  void ConnectAxisEvents(TScale& axis);
+  // Makes an axis object draw onto ControlBitmap only when the chart asks.
+  void EmbedAxis(TScale& axis, const std::string& name);
+
+  // Geometry (PlotraLayers.cpp).
+  int64_t ChartAreaWidth() const { return int64_t{Width()} - margin_left_ - margin_right_ - shadow_width_; }
+  int64_t ChartAreaHeight() const { return int64_t{Height()} - margin_top_ - margin_bottom_ - shadow_width_; }
+  void ResizeChartBitmap();
+  // The isometric Y adjustment of one layer.
+  void MakeIsometric(int32_t layer);
+  // SyncAxis of both axes of a layer, then the margins that follow the chart area.
+  void FitLayerAxes(int32_t layer);
+  void SyncAllAxes();
+  // Everything a margin or shadow change needs after the field is stored.
+  void MarginsChanged();
+  void ClampToPanLimits(long double& low, long double& high, long double lower_limit, long double upper_limit,
+                        bool shift) const;
+
+  // Display lists (PlotraDisplayList.cpp, PlotraAddItems.cpp).
   // Appends an item of `kind` at (x, y) with the current attributes; `coord_tag` becomes the
   // item's CoordMode in the annotation list (data-list items are always world coordinates).
   TplChartItem& Append(TItemKind kind, double x, double y, uint8_t coord_tag);
@@ -100,6 +483,10 @@ class TCustomPlotra : public TCustomControl {
   void PropagateDataList();
   void LeaveDataGroup();
   void HandOverDataGroup();
+  // Every event handler of another chart (Assign).
+  void CopyEvents(const TCustomPlotra& source);
+  // The display lists of another chart as own arrays (Assign).
+  void CopyLists(const TCustomPlotra& source);
 
   TPlItemContainer items_;
   int32_t item_count_ = 0;
@@ -116,11 +503,95 @@ class TCustomPlotra : public TCustomControl {
   uint8_t line_width_ = 1;
   uint8_t class_default_ = 0;
   int32_t active_layer_ = 1;
-  bool auto_redraw_ = true;
 
   TCustomPlotra* use_data_of_ = nullptr;
   std::array<TCustomPlotra*, kMaxSharers> sharers_{};
   int32_t sharer_count_ = 0;
+  // --- End of display-list state.
+
+  // The chart object's own state (the defaults are Reset's).
+  bool paint_suppressed_ = true;
+  bool auto_redraw_ = true;
+  int32_t margin_left_ = 50;
+  int32_t margin_right_ = 10;
+  int32_t margin_top_ = 16;
+  int32_t margin_bottom_ = 32;
+  int32_t shadow_width_ = 0;
+  TShadowStyle shadow_style_ = ssFlying;
+  TColor shadow_color_ = clGrayText;
+  TColor shadow_bak_color_ = clBtnFace;
+  TColor chart_color_ = clWhite;
+  TColor wind_color_ = clBtnFace;
+  TColor chart_frame_color_ = clBlack;
+  GridStyleType grid_style_ = gsNone;
+  double grid_dx_ = 0.0;
+  double grid_dy_ = 0.0;
+  TColor grid_color_ = clBlack;
+  bool isometric_ = false;
+  TplLayout standard_layout_ = pll_X1Bottom_Y1Left;
+  int32_t caption_pos_x_ = 0;
+  int32_t caption_pos_y_ = -16;
+  TAlignment caption_alignment_ = taRightJustify;
+  TCaptionAnchorHoriz caption_anchor_horiz_ = cahChartRight;
+  TCaptionAnchorVert caption_anchor_vert_ = cavChartTop;
+  int32_t caption_trim_ = 100;
+  bool avoid_duplicate_marks_ = false;
+  int32_t min_dup_mark_dist_ = 1;
+  TTextBkg text_bk_style_ = tbClear;
+  TAlignment text_alignment_ = taCenter;
+  bool data_above_annotations_ = false;
+  bool show_annotations_ = true;
+  bool annotation_texts_last_ = true;
+  std::array<std::array<bool, kClassCount>, 2> class_visible_{};
+  std::array<bool, kLayerCount> layer_in_use_{};
+  std::array<bool, kLayerCount> layer_visible_{};
+  int32_t aspect_x_ = 36;
+  int32_t aspect_y_ = 36;
+
+  TMouseActMode mouse_action_ = maNone;
+  bool mouse_cursor_fixed_ = true;
+  TColor mouse_trace_color_ = clWhite;
+  bool mouse_trace_invert_ = true;
+  double pan_grid_dx_ = 1.0;
+  double pan_grid_dy_ = 1.0;
+  double pan_grid_offs_x_ = 0.0;
+  double pan_grid_offs_y_ = 0.0;
+  std::unique_ptr<std::array<TMouseTracePoint, kMouseTraceCapacity>> mouse_trace_;
+  int32_t mouse_trace_count_ = 0;
+
+  std::array<std::unique_ptr<TCrossHair>, kCrossHairCount> cross_hairs_;
+  std::array<std::unique_ptr<TTextLabel>, kTextLabelCount> text_labels_;
+  std::unique_ptr<TBakGndImg> back_ground_img_;
+  std::unique_ptr<TJointLayers> joint_layers_;
+  std::unique_ptr<TBitmap> control_bitmap_;
+  std::unique_ptr<TBitmap> chart_bitmap_;
+  std::unique_ptr<TBitmap> background_bitmap_;
+  std::array<std::unique_ptr<TScale>, kLayerCount> x_axes_;
+  std::array<std::unique_ptr<TScalePropsHoriz>, kLayerCount> x_settings_;
+  std::array<std::unique_ptr<TScale>, kLayerCount> y_axes_;
+  std::array<std::unique_ptr<TScalePropsVert>, kLayerCount> y_settings_;
+  std::unique_ptr<TFont> text_font_;
+
+  std::array<TLayerTransform, kLayerCount> transform_{};
+  std::array<std::array<TZoomHistoryEntry, kZoomHistoryDepth>, kLayerCount> zoom_history_{};
+  int32_t zoom_history_index_ = 1;
+  TPanLimits pan_limits_;
+};
+
+// The chart with its settings published for stored layouts.
+class TPlotra : public TCustomPlotra {
+ public:
+  using TCustomPlotra::TCustomPlotra;
+  const char* ClassName() const override { return "TPlotra"; }
+  // Registers TPlotra and its settings classes for stored layouts; idempotent.
+  static void RegisterProperties();
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override {
+    TCustomPlotra::SetBounds(left, top, width, height);
+  }
+
+ protected:
+  // Allows painting once the window exists; the platform's first paint draws the chart.
+  void CreateWnd() override;
 };
 
 }  // namespace vexa
