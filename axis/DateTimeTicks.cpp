@@ -307,9 +307,12 @@ class DateTimeWalk {
     const int32_t step = LargestNotAbove(kMonthSteps, q_ / 30.4375L, [](int32_t c) { return c; });
     int32_t year = 0, month = 0, day = 0;
     DecodeDate(std::floor(low_), year, month, day);
-    // Without short ticks the walk starts on the first month that carries a label.
-    if (!settings_.ShortTicks) {
-      while (step > 1 && month % step != 1) AdvanceMonths(year, month, 1);
+    // Without short ticks the walk starts on the next month that carries a label, always after
+    // the month of RangeLow.
+    if (!settings_.ShortTicks && step > 1) {
+      do {
+        AdvanceMonths(year, month, 1);
+      } while (month % step != 1);
     }
     const int32_t walk = settings_.ShortTicks ? 1 : step;
     const std::string pattern = MonthPattern(format_);

@@ -41,6 +41,7 @@ void TScale::SetDefaults() {
   OnBeforeTickLabel = nullptr;
   OnBeforeScaleRendered = nullptr;
   OnAfterScaleRendered = nullptr;
+  tick_list_.clear();
 
   std::string inscript = std::move(settings_.ScaleInscript);
   settings_ = TTickSettings{};
@@ -118,7 +119,9 @@ void TScale::SetLabelType(TFigType value) {
     settings_.Logarithmic = false;
     UpdateScaling();
   }
-  if (value == ftTime) settings_.DecPlaces = 4;
+  // A stored layout holds DecPlaces as it was; the rule would lose it whichever of the two is
+  // read first.
+  if (value == ftTime && !ComponentState().contains(csLoading)) settings_.DecPlaces = 4;
   RequestRedraw();
 }
 
@@ -160,10 +163,12 @@ void TScale::UpdateScaling() {
     low = std::log(low);
     high = std::log(high);
   }
-  const long double factor =
-      vertical ? static_cast<long double>(length) / (low - high) : static_cast<long double>(length) / (high - low);
-  scale_factor_ = static_cast<double>(factor);
-  scale_offset_ = static_cast<double>((vertical ? margin_top_ - high * factor : margin_left_ - low * factor));
+  scale_factor_ = static_cast<double>(vertical ? static_cast<long double>(length) / (low - high)
+                                                : static_cast<long double>(length) / (high - low));
+  // The offset comes from the stored factor, so that the two together put the axis ends where
+  // the mapping with the stored factor expects them.
+  const long double factor = scale_factor_;
+  scale_offset_ = static_cast<double>(vertical ? margin_top_ - high * factor : margin_left_ - low * factor);
 }
 
 int32_t TScale::ValueToPixel(double value) const {
@@ -173,7 +178,7 @@ int32_t TScale::ValueToPixel(double value) const {
   } else if (value > kLogMinimum) {
     p = static_cast<long double>(scale_factor_) * std::log(static_cast<long double>(value)) + scale_offset_;
   } else {
-    p = settings_.RangeHigh >= settings_.RangeLow ? 0 : Width();
+    p = settings_.RangeHigh >= settings_.RangeLow ? 0 : Vertical() ? Height() : Width();
   }
   return RoundInt(std::clamp(p, -kPixelLimit, kPixelLimit));
 }

@@ -204,6 +204,8 @@ TEST(DateTimeTicks, CalendarLevels) {
   monthsNoShort.ShortTicks = false;
   TTickSettings monthsFromJanuary = Range(EncodeDate(2023, 1, 1), EncodeDate(2025, 1, 1));
   monthsFromJanuary.ShortTicks = false;
+  TTickSettings quartersFromJanuary = days(2020, 1, 1, 490, 5);
+  quartersFromJanuary.ShortTicks = false;
   auto yearLength = [](TYearLength y) { return [y](TDTLabel& d) { d.SetYearLength(y); }; };
   const DateCase cases[] = {
       {"days in a leap year", days(2024, 2, 25, 10), nullptr, "27-Feb-2024|01-Mar-2024|04-Mar-2024", "",
@@ -221,8 +223,11 @@ TEST(DateTimeTicks, CalendarLevels) {
        "01.01|01.02|01.03|01.04|01.05|01.06|01.07|01.08|01.09|01.10|01.11|01.12|01.01|01.02|01.03|01.04|01.05|"
        "01.06|01.07|01.08|01.09|01.10|01.11|01.12|01.01"},
       {"half years without short ticks", monthsNoShort, nullptr, "Jul-2023|Jan-2024|Jul-2024|Jan-2025", "", nullptr},
-      {"half years from a first of January", monthsFromJanuary, nullptr,
-       "Jan-2023|Jul-2023|Jan-2024|Jul-2024|Jan-2025", "", nullptr},
+      // Without short ticks the walk moves on at least one month before it looks for a label.
+      {"half years from a first of January", monthsFromJanuary, nullptr, "Jul-2023|Jan-2024|Jul-2024|Jan-2025", "",
+       nullptr},
+      {"quarters from a first of January", quartersFromJanuary, nullptr,
+       "Apr-2020|Jul-2020|Oct-2020|Jan-2021|Apr-2021", "", nullptr},
       {"months, year first", days(2023, 1, 1, 100, 3), [](TDTLabel& d) { d.SetDateOrder(doYYMMDD); },
        "2023-Jan|2023-Feb|2023-Mar|2023-Apr", "", nullptr},
   };

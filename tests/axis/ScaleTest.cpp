@@ -95,6 +95,8 @@ TEST(ScaleTest, ValuesMapOntoTheUsableLength) {
     bool log;
     double value;
     int32_t pixel;
+    int32_t width = 400;
+    int32_t height = 400;
   };
   constexpr double kHuge = 1E300;
   const TCase cases[] = {
@@ -104,9 +106,14 @@ TEST(ScaleTest, ValuesMapOntoTheUsableLength) {
       {sctXB, 1, 1000, true, 10, 140},     {sctYL, 1, 1000, true, 10, 259},    {sctXB, 1, 1000, true, 0, 0},
       {sctXB, 1000, 1, true, -5, 400},     {sctXB, 0, 100, false, kHuge, 2147483647},
       {sctXB, 0, 100, false, -kHuge, -2147483647},
+      // A reversed vertical axis maps values below the logarithm's reach to its bottom edge.
+      {sctYL, 100, 1, true, 0, 200, 300, 200},  {sctXB, 100, 1, true, 0, 300, 300, 200},
+      // The offset follows the stored factor, with which 70 lands just past 199.5.
+      {sctYL, 0, 140, false, 70, 200},
   };
   for (const TCase& c : cases) {
     TScale s(nullptr);
+    s.SetBounds(0, 0, c.width, c.height);
     s.SetScaleType(c.type);
     s.SetRange(c.low, c.high);
     s.SetLogarithmic(c.log);
@@ -180,7 +187,11 @@ TEST(ScaleTest, SetDefaultsResetsAllButTheInscript) {
   s->DateFormat().SetDateOrder(doYYMMDD);
   s->OnZoomPan = [](TObject*) {};
   s->OnScaleTickDrawn = [](TObject*, TCanvas*, TScaleType, double, int32_t, int32_t) {};
+  s->ForcePaint();
+  ASSERT_GT(s->NumTicks(), 0);
   s->SetDefaults();
+  EXPECT_EQ(s->NumTicks(), 0);
+  EXPECT_EQ(s->TickValue(1), 0.0);
   EXPECT_EQ(s->ScaleInscript(), "& mA");
   EXPECT_EQ(s->RangeLow(), 0.0);
   EXPECT_EQ(s->RangeHigh(), 100.0);
@@ -285,6 +296,38 @@ end
     EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
   for (const char* line : {"MinTicks", "ShortTicks", "DecPlaces", "DateFormat.MonthName", "RangeLow = 0"})
     EXPECT_EQ(written.find(line), std::string::npos) << line << " in\n" << written;
+}
+
+// Time labels set DecPlaces to 4 when chosen in code; a stored layout keeps what was stored,
+// in whichever order the two lines come.
+TEST(ScaleTest, StoredLayoutsKeepDecPlacesOfTimeLabels) {
+  TScale::RegisterProperties();
+  struct TCase {
+    const char* lines;
+    int32_t decPlaces;
+  };
+  const TCase cases[] = {
+      {"DecPlaces = 7\n    LabelType = ftTime", 7},
+      {"LabelType = ftTime\n    DecPlaces = 7", 7},
+      {"LabelType = ftTime", -2},
+      {"DecPlaces = 4\n    LabelType = ftTime", 4},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.lines);
+    TForm form(nullptr);
+    ReadLayout(form, std::string("object Form1: TForm\n  object Scale1: TScale\n    ") + c.lines + "\n  end\nend\n");
+    const auto* s = dynamic_cast<TScale*>(form.FindComponent("Scale1"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->LabelType(), ftTime);
+    EXPECT_EQ(s->DecPlaces(), c.decPlaces);
+    TForm again(nullptr);
+    ReadLayout(again, WriteLayout(form));
+    EXPECT_EQ(dynamic_cast<TScale*>(again.FindComponent("Scale1"))->DecPlaces(), c.decPlaces);
+  }
+  TScale inCode(nullptr);
+  inCode.SetDecPlaces(7);
+  inCode.SetLabelType(ftTime);
+  EXPECT_EQ(inCode.DecPlaces(), 4);
 }
 
 }  // namespace

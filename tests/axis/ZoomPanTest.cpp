@@ -81,6 +81,9 @@ TEST(CalcZoomPanTest, DragsThatDefineNoRangeGiveNothing) {
   noLength.Width = 40;  // margins take the whole width; the start lies on the fixed end
   TZoomPanDrag noHeight = Drag(maPan, sctYL, {200, 20}, {200, 30});
   noHeight.Height = 30;
+  // Symmetric zooming scales by the whole control, but still needs a usable length.
+  TZoomPanDrag zoomDragNoLength = Drag(maZoomDrag, sctXB, {10, 0}, {0, 0});
+  zoomDragNoLength.Width = 30;
   TZoomPanDrag noControl = Drag(maZoomDrag, sctXB, {0, 0}, {10, 0});
   noControl.Width = 0;
   noControl.MarginLeft = noControl.MarginRight = -10;
@@ -89,7 +92,7 @@ TEST(CalcZoomPanTest, DragsThatDefineNoRangeGiveNothing) {
   logFromZero.RangeLow = 0.0;
   TZoomPanDrag logNegative = Drag(maZoom, sctYL, {200, 100}, {200, 136}, true);
   logNegative.StartLow = -1.0;
-  for (const TZoomPanDrag& d : {noLength, noHeight, noControl, onFixedEnd, logFromZero, logNegative}) {
+  for (const TZoomPanDrag& d : {noLength, noHeight, zoomDragNoLength, noControl, onFixedEnd, logFromZero, logNegative}) {
     EXPECT_FALSE(CalcZoomPan(d).has_value()) << d.X << "," << d.Y;
   }
 }
