@@ -594,4 +594,11 @@ class TPlotra : public TCustomPlotra {
   void CreateWnd() override;
 };
 
+// Identifier tables of the chart's enumerations for stored layouts.
+const TEnumInfo& GridStyleTypeInfo();
+const TEnumInfo& CaptionAnchorHorizInfo();
+const TEnumInfo& CaptionAnchorVertInfo();
+const TEnumInfo& TextBkgInfo();
+const TEnumInfo& PlotraLayoutInfo();
+
 }  // namespace vexa
