@@ -1,6 +1,7 @@
-// Reads arbitrary text as the stored layout of a small form with buttons and check boxes. A
-// layout either reads, or fails with ELayoutError "Line N: ..." and leaves no component behind;
-// one that reads must write out as text that reads back and writes out the same again.
+// Reads arbitrary text as the stored layout of a small form with buttons, check boxes and links
+// (components that refer to a control by name). A layout either reads, or fails with
+// ELayoutError "Line N: ..." and leaves no component and no reference to one behind; one that
+// reads must write out as text that reads back and writes out the same again.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -21,7 +22,24 @@ class TFuzzForm : public vexa::TForm {
   const char* ClassName() const override { return "TFuzzForm"; }
   void Clicked(vexa::TObject*) {}
   void Moved(vexa::TObject*, vexa::TShiftState, int32_t, int32_t) {}
+  vexa::TButton* Chosen() const { return chosen_; }
+  void SetChosen(vexa::TButton* value) { chosen_ = value; }
   vexa::TButton* Button1 = nullptr;
+
+ private:
+  vexa::TButton* chosen_ = nullptr;
+};
+
+// A component that is no control, referring to one.
+class TFuzzLink : public vexa::TComponent {
+ public:
+  explicit TFuzzLink(vexa::TComponent* owner) : TComponent(owner) {}
+  const char* ClassName() const override { return "TFuzzLink"; }
+  vexa::TControl* Target() const { return target_; }
+  void SetTarget(vexa::TControl* value) { target_ = value; }
+
+ private:
+  vexa::TControl* target_ = nullptr;
 };
 
 void RegisterFuzzForm() {
@@ -30,6 +48,10 @@ void RegisterFuzzForm() {
     r.Method("Clicked", &TFuzzForm::Clicked);
     r.Method("Moved", &TFuzzForm::Moved);
     r.Field("Button1", &TFuzzForm::Button1);
+    r.Reference("Chosen", &TFuzzForm::Chosen, &TFuzzForm::SetChosen);
+  });
+  vexa::PropertyRegistry().Component<TFuzzLink, vexa::TComponent>("TFuzzLink", [](auto& r) {
+    r.Reference("Target", &TFuzzLink::Target, &TFuzzLink::SetTarget);
   });
 }
 
@@ -39,7 +61,8 @@ bool ReadAndWrite(std::string_view text, std::string& written) {
   try {
     vexa::ReadLayout(form, text);
   } catch (const vexa::ELayoutError& e) {
-    if (std::string_view(e.what()).substr(0, 5) != "Line " || form.ComponentCount() != 0 || form.Button1 != nullptr) {
+    if (std::string_view(e.what()).substr(0, 5) != "Line " || form.ComponentCount() != 0 || form.Button1 != nullptr ||
+        form.Chosen() != nullptr) {
       std::abort();
     }
     return false;

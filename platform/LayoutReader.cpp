@@ -1,5 +1,6 @@
 #include "platform/LayoutReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -125,6 +126,7 @@ class TLayoutApplier {
     root_.BeginLoading();
     try {
       Apply(tree);
+      ResolveReferences();
       FinishLoading();
     } catch (...) {
       Rollback();
@@ -144,7 +146,7 @@ class TLayoutApplier {
   }
 
   void ApplyBlock(TComponent& component, const TClassInfo& cls, const TLayoutObject& block) {
-    for (const TLayoutProperty& p : block.Properties) ApplyProperty(component, cls, p);
+    for (const TLayoutProperty& p : block.Properties) ApplyProperty(component, component, cls, p);
     for (const TLayoutObject& child : block.Children) CreateChild(component, child);
   }
 
@@ -186,7 +188,7 @@ class TLayoutApplier {
     fields_.push_back(field);
   }
 
-  void ApplyProperty(TObject& object, const TClassInfo& object_class, const TLayoutProperty& p) {
+  void ApplyProperty(TComponent& holder, TObject& object, const TClassInfo& object_class, const TLayoutProperty& p) {
     TObject* target = &object;
     const TClassInfo* cls = &object_class;
     for (size_t i = 0; i + 1 < p.Path.size(); ++i) {
@@ -203,6 +205,7 @@ class TLayoutApplier {
       case pkIgnored: return;
       case pkObject: LayoutError(p.Line, Of(prop, *cls) + " is an object; expected one of its properties, as in " + prop.Name + ".Name");
       case pkEvent: BindEvent(*target, *cls, prop, p); return;
+      case pkReference: DeferReference(holder, *target, *cls, prop, p); return;
       default: SetValue(*target, *cls, prop, p);
     }
   }
@@ -235,6 +238,37 @@ class TLayoutApplier {
     method->Bind(root_, target, prop);
   }
 
+  void DeferReference(TComponent& holder, TObject& target, const TClassInfo& cls, const TPropInfo& prop,
+                      const TLayoutProperty& p) {
+    if (p.Value.Kind != TLayoutValue::vIdent) LayoutError(p.Line, "expected a component name for " + Of(prop, cls));
+    references_.push_back({&holder, &target, &cls, &prop, &p, nullptr, nullptr});
+  }
+
+  // Every name is looked up and checked before any reference is set, so that a wrong name
+  // changes nothing.
+  void ResolveReferences() {
+    for (TReference& r : references_) {
+      r.component = LayoutComponent(root_, r.line->Value.Text);
+      if (r.component == nullptr) {
+        LayoutError(r.line->Line, "expected the name of a component of the layout, found " + Quote(r.line->Value.Text) +
+                                      " for " + Of(*r.prop, *r.cls));
+      }
+      if (!r.prop->Accepts(*r.component)) {
+        LayoutError(r.line->Line, Quote(r.component->Name()) + " is a " + r.component->ClassName() + ", which " +
+                                      Of(*r.prop, *r.cls) + " cannot refer to");
+      }
+    }
+    for (TReference& r : references_) {
+      r.previous = r.prop->GetReference(*r.target);
+      try {
+        r.prop->SetReference(*r.target, r.component);
+      } catch (const Exception& e) {
+        LayoutError(r.line->Line, Of(*r.prop, *r.cls) + ": " + e.what());
+      }
+      ++references_set_;
+    }
+  }
+
   // Every component gets its Loaded even when an earlier one fails; the first failure wins.
   void FinishLoading() {
     std::exception_ptr failure;
@@ -255,6 +289,7 @@ class TLayoutApplier {
   // Newest first, so that children go before the controls they sit on.
   void Rollback() {
     for (const TFieldInfo* field : fields_) field->Assign(root_, nullptr);
+    RestoreReferences();
     for (auto it = created_.rbegin(); it != created_.rend(); ++it) delete *it;
     created_.clear();
     if (!root_loaded_) {
@@ -263,14 +298,45 @@ class TLayoutApplier {
     }
   }
 
+  // Components that outlive the failed read get back, newest first, what their references held
+  // before it, so none is left pointing at a component about to be destroyed.
+  void RestoreReferences() {
+    for (size_t i = references_set_; i-- > 0;) {
+      const TReference& r = references_[i];
+      if (std::ranges::find(created_, r.holder) != created_.end()) continue;
+      try {
+        r.prop->SetReference(*r.target, r.previous);
+      } catch (const Exception&) {
+        // The read has failed already; its error is the one to report.
+      }
+    }
+  }
+
+  struct TReference {
+    TComponent* holder;  // the component whose block holds the line
+    TObject* target;     // the holder or its sub-object
+    const TClassInfo* cls;
+    const TPropInfo* prop;
+    const TLayoutProperty* line;
+    TComponent* component;  // what the name resolved to
+    TComponent* previous;   // what the property held before it was set
+  };
+
   TComponent& root_;
   const TClassInfo* root_class_ = nullptr;
   std::vector<TComponent*> created_;
   std::vector<const TFieldInfo*> fields_;
+  std::vector<TReference> references_;
+  size_t references_set_ = 0;
   bool root_loaded_ = false;
 };
 
 }  // namespace
+
+TComponent* LayoutComponent(TComponent& root, std::string_view name) {
+  if (TComponent* owned = root.FindComponent(name)) return owned;
+  return !name.empty() && SameText(root.Name(), name) ? &root : nullptr;
+}
 
 void ReadLayout(TComponent& root, std::string_view text) {
   RegisterPlatformClasses();

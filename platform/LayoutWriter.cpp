@@ -10,6 +10,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FloatText.h"
 #include "platform/LayoutParser.h"
+#include "platform/LayoutReader.h"
 #include "platform/Properties.h"
 
 namespace vexa {
@@ -141,7 +142,9 @@ class TLayoutWriter {
       WriteSubObject(object, prop, prefix, depth);
       return;
     }
-    const std::string text = prop.Kind == pkEvent ? HandlerName(object, prop) : StoredText(object, prop);
+    const std::string text = prop.Kind == pkEvent       ? HandlerName(object, prop)
+                             : prop.Kind == pkReference ? ReferenceName(object, prop)
+                                                        : StoredText(object, prop);
     if (!text.empty()) Line(depth, prefix + prop.Name + " = " + text);
   }
 
@@ -159,6 +162,13 @@ class TLayoutWriter {
     const TPropValue value = prop.Get(object);
     if (prop.StorageDefault && *prop.StorageDefault == value) return "";
     return FormatValue(prop, value);
+  }
+
+  // Empty for null, and for a component that the name would not find again when read.
+  std::string ReferenceName(TObject& object, const TPropInfo& prop) const {
+    TComponent* component = prop.GetReference(object);
+    if (component == nullptr || LayoutComponent(root_, component->Name()) != component) return "";
+    return component->Name();
   }
 
   std::string HandlerName(TObject& object, const TPropInfo& prop) const {

@@ -13,6 +13,7 @@
 //       r.Color("ColorLabBakG", &TDigibox::ColorLabBakG, &TDigibox::SetColorLabBakG, clYellow);
 //       r.Int("MarginLeft", &TPlotra::MarginLeft, &TPlotra::SetMarginLeft).Alias("LRim");
 //       r.Object("Font", &TDigibox::Font);
+//       r.Reference("Partner", &TDigibox::Partner, &TDigibox::SetPartner);
 //       r.Event("OnChange", &TDigibox::OnChange);
 //     });
 //   }
@@ -54,6 +55,7 @@ enum TPropKind : uint8_t {
   pkSet,
   pkColor,
   pkObject,   // a sub-object reached through a getter (Font, Scale1X): dotted paths
+  pkReference,  // another component of the layout, stored by name (UseDataOf = Plotra1)
   pkEvent,    // a handler bound by name to a published method of the root form
   pkIgnored,  // accepted in a layout with any value, never written (Font.Charset)
 };
@@ -95,6 +97,11 @@ struct TPropInfo {
   // pkObject: the sub-object (may be null) and the class to use when its own is not registered.
   std::function<TObject*(TObject&)> SubObject;
   std::type_index StaticType = typeid(void);
+  // pkReference: the component referred to (may be null), whether a component is of the class
+  // the property refers to, and the setter (taking null, or a component it accepts).
+  std::function<TComponent*(TObject&)> GetReference;
+  std::function<bool(const TComponent&)> Accepts;
+  std::function<void(TObject&, TComponent*)> SetReference;
   // pkEvent: EventType is the std::function type; EventFunction gives the address of the stored
   // std::function, SetEvent assigns one (passed by address).
   std::function<const void*(TObject&)> EventFunction;
@@ -281,6 +288,22 @@ class TClassBuilder {
   template <class T>
   TClassBuilder& Object(std::string name, T* (C::*get)()) {
     return Object<T* (C::*)()>(std::move(name), get);
+  }
+
+  // A reference to another component of the layout, through a getter returning T* and a setter
+  // taking T*. Layouts store it as the component's name; the reader sets it once the whole
+  // layout is read, so it may name a component that comes further down. Null is not written.
+  template <class G, class S>
+  TClassBuilder& Reference(std::string name, G get, S set) {
+    using T = std::remove_cv_t<std::remove_pointer_t<ValueOf<G>>>;
+    static_assert(std::is_pointer_v<ValueOf<G>> && std::is_base_of_v<TComponent, T>);
+    TPropInfo p = Named(std::move(name), pkReference);
+    p.StaticType = typeid(T);
+    p.GetReference = [get](TObject& o) -> TComponent* { return std::invoke(get, Self(o)); };
+    p.Accepts = [](const TComponent& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    p.SetReference = [set](TObject& o, TComponent* c) { std::invoke(set, Self(o), dynamic_cast<T*>(c)); };
+    info_.AddProperty(std::move(p));
+    return *this;
   }
 
   // An event held in a public std::function member.

@@ -45,7 +45,8 @@ class TDialScale : public TPersistent {
   TFont font_;
 };
 
-// A control with one property of every kind; its setters note whether a read is under way.
+// A control with one property of every kind; its setters of Count and Partner note whether a
+// read is under way.
 class TDial : public TCustomControl {
  public:
   explicit TDial(TComponent* owner) : TCustomControl(owner) {}
@@ -69,6 +70,12 @@ class TDial : public TCustomControl {
   TColor Needle() const { return needle_; }
   void SetNeedle(TColor v) { needle_ = v; }
   TDialScale& Scale() { return scale_; }
+  TControl* Partner() const { return partner_; }
+  void SetPartner(TControl* v) {
+    if (v == this) throw EConvertError("cannot refer to itself");
+    partner_ = v;
+    set_while_loading_ = ComponentState().contains(csLoading);
+  }
   bool SetWhileLoading() const { return set_while_loading_; }
   void Loaded() override {
     TCustomControl::Loaded();
@@ -87,6 +94,7 @@ class TDial : public TCustomControl {
   TFontStyles marks_;
   TColor needle_ = clRed;
   TDialScale scale_;
+  TControl* partner_ = nullptr;
   bool set_while_loading_ = false;
 };
 
@@ -107,9 +115,14 @@ class TTestForm : public TWinControl {
   }
   void DialTurn(TObject* sender, double angle) { calls.push_back(static_cast<TComponent*>(sender)->Name() + " " + std::to_string(angle)); }
   void DialReset(TObject* sender) { calls.push_back(static_cast<TComponent*>(sender)->Name() + " reset"); }
+  TDial* Spotlight() const { return spotlight_; }
+  void SetSpotlight(TDial* v) { spotlight_ = v; }
 
   TDial* Dial1 = nullptr;
   std::vector<std::string> calls;
+
+ private:
+  TDial* spotlight_ = nullptr;
 };
 
 void RegisterTestClasses() {
@@ -128,6 +141,7 @@ void RegisterTestClasses() {
     r.Set("Marks", &TDial::Marks, &TDial::SetMarks, FontStyleInfo());
     r.Color("Needle", &TDial::Needle, &TDial::SetNeedle, clRed);
     r.Object("Scale", &TDial::Scale);
+    r.Reference("Partner", &TDial::Partner, &TDial::SetPartner);
     r.Event("OnTurn", &TDial::OnTurn);
     r.Event("OnReset", &TDial::OnReset);
   });
@@ -136,6 +150,7 @@ void RegisterTestClasses() {
     r.Method("DialTurn", &TTestForm::DialTurn);
     r.Method("DialReset", &TTestForm::DialReset);
     r.Field("Dial1", &TTestForm::Dial1);
+    r.Reference("Spotlight", &TTestForm::Spotlight, &TTestForm::SetSpotlight);
   });
 }
 
@@ -338,6 +353,13 @@ const TMalformed kMalformed[] = {
     {"object F: TTestForm\n  object Dial1: TBox\n  end\nend", "Line 2: field 'Dial1' of TTestForm cannot hold a TBox"},
     {"object F: TTestForm\n  object Inner: TForm\n  end\nend", "Line 2: a TForm cannot be placed on TTestForm"},
     {"object F: TTestForm\n  Width = 5\n  object D: TDial\n    Width = = 6\n  end\nend", "Line 4: expected a value, found '='"},
+    {"object F: TTestForm\n  object D: TDial\n    Partner = 'F'\n  end\nend", "Line 3: expected a component name for 'Partner' of TDial"},
+    {"object F: TTestForm\n  object D: TDial\n    Partner = Nobody\n  end\nend",
+     "Line 3: expected the name of a component of the layout, found 'Nobody' for 'Partner' of TDial"},
+    {"object F: TTestForm\n  Spotlight = B\n  object B: TBox\n  end\nend", "Line 2: 'B' is a TBox, which 'Spotlight' of TTestForm cannot refer to"},
+    // The form's reference to Dial1 was set before the failing one; it must not outlive Dial1.
+    {"object F: TTestForm\n  Spotlight = Dial1\n  object Dial1: TDial\n    Partner = Dial1\n  end\nend",
+     "Line 4: 'Partner' of TDial: cannot refer to itself"},
 };
 
 TEST_F(LayoutTest, MalformedLayoutsFailWithTheLineAndLeaveNoComponentBehind) {
@@ -352,8 +374,48 @@ TEST_F(LayoutTest, MalformedLayoutsFailWithTheLineAndLeaveNoComponentBehind) {
     EXPECT_EQ(form.ComponentCount(), 0) << m.text;
     EXPECT_EQ(form.ControlCount(), 0) << m.text;
     EXPECT_EQ(form.Dial1, nullptr) << m.text;
+    EXPECT_EQ(form.Spotlight(), nullptr) << m.text;
     EXPECT_FALSE(form.ComponentState().contains(csLoading)) << m.text;
   }
+}
+
+TEST_F(LayoutTest, ReferencesResolveByNameAfterTheWholeLayoutAndWriteBackByName) {
+  const char* const layout =
+      "object Form3: TTestForm\n"
+      "  Spotlight = dial2\n"  // names compare case-insensitively
+      "  object Box1: TBox\n"
+      "    object Dial1: TDial\n      Partner = Dial2\n    end\n"
+      "  end\n"
+      "  object Dial2: TDial\n    Partner = Box1\n  end\n"
+      "  object Dial3: TDial\n    Partner = Form3\n  end\n"
+      "  object Dial4: TDial\n  end\n"
+      "end\n";
+  TTestForm form;
+  ReadLayout(form, layout);
+  TDial& dial2 = DialOf(form, "Dial2");
+  EXPECT_EQ(form.Spotlight(), &dial2);
+  EXPECT_EQ(form.Dial1->Partner(), &dial2);
+  EXPECT_TRUE(form.Dial1->SetWhileLoading()) << "set before Loaded";
+  EXPECT_EQ(dial2.Partner(), form.FindComponent("Box1"));
+  EXPECT_EQ(DialOf(form, "Dial3").Partner(), &form);
+  EXPECT_EQ(DialOf(form, "Dial4").Partner(), nullptr);
+
+  // A component the layout does not hold cannot be named in it.
+  TTestForm other;
+  auto* stranger = new TDial(&other);
+  stranger->SetName("Dial4");
+  DialOf(form, "Dial3").SetPartner(stranger);
+
+  const std::string written = WriteLayout(form);
+  EXPECT_NE(written.find("  Spotlight = Dial2\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("      Partner = Dial2\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("Partner = Dial4"), std::string::npos) << written;
+  TTestForm copy;
+  ReadLayout(copy, written);
+  EXPECT_EQ(WriteLayout(copy), written);
+  EXPECT_EQ(copy.Spotlight(), copy.FindComponent("Dial2"));
+  EXPECT_EQ(DialOf(copy, "Dial2").Partner(), copy.FindComponent("Box1"));
+  EXPECT_EQ(DialOf(copy, "Dial3").Partner(), nullptr);
 }
 
 TEST_F(LayoutTest, NestingDeeperThanTheLimitIsRefused) {
