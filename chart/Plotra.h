@@ -20,11 +20,13 @@
 #include "base/Enums.h"
 #include "base/TextLabel.h"
 #include "chart/BakGndImg.h"
+#include "chart/ItemRenderState.h"
 #include "chart/JointLayers.h"
 #include "chart/LongTextArray.h"
 #include "chart/PlChartItem.h"
 #include "chart/PlItemContainer.h"
 #include "chart/ScaleProps.h"
+#include "chart/TextBlock.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "platform/Controls.h"
@@ -202,10 +204,13 @@ class TCustomPlotra : public TCustomControl {
   void SetCaptionTrim(int32_t value);
 
   // --- Display-list settings read by the renderer.
+  // Marks that would land within MinDupMarkDist pixels of a mark of the same type drawn before
+  // them in the paint are skipped. A change paints at once, whatever AutoRedraw says.
   bool AvoidDuplicateMarks() const { return avoid_duplicate_marks_; }
-  void SetAvoidDuplicateMarks(bool value) { avoid_duplicate_marks_ = value; }
+  void SetAvoidDuplicateMarks(bool value);
+  // Clamped to 1 ... kMaxDupMarkDist.
   int32_t MinDupMarkDist() const { return min_dup_mark_dist_; }
-  void SetMinDupMarkDist(int32_t value) { min_dup_mark_dist_ = value; }
+  void SetMinDupMarkDist(int32_t value);
   // Font of display-list texts. The setter takes the given object over (null is ignored).
   TFont& TextFont() { return *text_font_; }
   const TFont& TextFont() const { return *text_font_; }
@@ -401,9 +406,44 @@ class TCustomPlotra : public TCustomControl {
   // --- End of paint pipeline.
 
   // --- Item renderer (ItemRenderer.cpp)
+  // Draws one display-list item with the chart area's top-left corner at (offs_x, offs_y) of the
+  // canvas. index and is_annotation are handed to OnBeforeRenderText; long_texts are the long
+  // texts of the item's list.
+  void RenderItem(TCanvas& canvas, const TplChartItem& item, int32_t index, bool is_annotation,
+                  const TLongTextArray& long_texts, bool monochrome, int32_t offs_x, int32_t offs_y);
+  // Draws and empties the collected polyline; RenderData calls it after each list.
+  void FlushPolyline(TCanvas& canvas);
+  // Appends a canvas point to the collected polyline.
+  void AddPolylinePoint(int32_t x, int32_t y, TCanvas& canvas);
+  // First step of RenderData: an empty duplicate-mark grid when AvoidDuplicateMarks is on.
+  void PrepareDupMarkGrid();
+  // Before the lists: pen width LineWidth; pen, brush and font colour ChartColor; solid pen; the
+  // current point and the pen at (offs_x, offs_y); text alignment left/top; a pen cache to match.
+  void InitPenCache(TCanvas& canvas, int32_t offs_x, int32_t offs_y);
+  static constexpr int32_t kMaxDupMarkDist = 3;
+  // Limits both coordinates to -30000 ... 30000; true when either changed.
+  static bool ClampPoint(int32_t& x, int32_t& y);
+
+ private:
+  friend class TItemRenderer;
+  TItemRenderState item_render_;
+
+ public:
   // --- End of item renderer.
 
   // --- Texts and text labels (PlotraText.cpp)
+  // Lines, line height and widest line of a text in the canvas's font; lines end at line feeds.
+  static TTextBlock MeasureText(std::string_view text, TCanvas& canvas);
+  // The text labels that are on, visible and on a visible layer, from 50 down to 1 (so that
+  // label 1 is on top), with the chart area's top-left corner at (offs_x, offs_y).
+  void DrawTextLabels(TCanvas& canvas, int32_t offs_x, int32_t offs_y);
+
+ private:
+  // A label's anchor on the canvas; false when a coordinate is not finite.
+  bool TextLabelAnchor(const TTextLabel& label, int32_t offs_x, int32_t offs_y, TPoint& p) const;
+  void DrawTextLabel(TCanvas& canvas, const TTextLabel& label, TPoint anchor);
+
+ public:
   // --- End of texts and text labels.
 
   // --- Crosshairs (CrossHairs.cpp)

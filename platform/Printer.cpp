@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/Screen.h"
+
 namespace vexa {
 
 namespace {
@@ -35,6 +37,14 @@ TPrinter& Printer() {
 bool IsPrinterCanvas(const TCanvas& canvas) {
   std::optional<TPrinter>& printer = PrinterInstance();
   return printer && &canvas == &printer->Canvas();
+}
+
+void RealiseFontForCanvas(TCanvas& canvas, int32_t points) {
+  if (!IsPrinterCanvas(canvas)) return;
+  TFont& font = canvas.Font();
+  font.SetPixelsPerInch(Screen().PixelsPerInch());
+  font.SetSize(points);
+  font.SetPixelsPerInch(GetDeviceCaps(canvas, LOGPIXELSY));
 }
 
 }  // namespace vexa

@@ -28,5 +28,8 @@ class TPrinter {
 TPrinter& Printer();
 // Whether the canvas is the printer's; asks without making the printer (its page is large).
 bool IsPrinterCanvas(const TCanvas& canvas);
+// The one rule for text on the printer: the canvas's font gets `points` at the screen's
+// resolution and is then given the printer's. On any other canvas nothing changes.
+void RealiseFontForCanvas(TCanvas& canvas, int32_t points);
 
 }  // namespace vexa
