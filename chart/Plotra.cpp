@@ -2,6 +2,7 @@
 #include "chart/Plotra.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace vexa {
@@ -82,12 +83,12 @@ void TCustomPlotra::SetCaption(const std::string& value) {
 }
 
 void TCustomPlotra::SetGridDx(double value) {
-  if (value < -3) return;
+  if (!(value >= -3) || !std::isfinite(value)) return;
   StoreAndRepaint(grid_dx_, value);
 }
 
 void TCustomPlotra::SetGridDy(double value) {
-  if (value < -3) return;
+  if (!(value >= -3) || !std::isfinite(value)) return;
   StoreAndRepaint(grid_dy_, value);
 }
 

@@ -123,7 +123,8 @@ class TCustomPlotra : public TCustomControl {
   // shares no data (it leaves its own group first) and its joining object acts on itself.
   // Then it re-synchronises and paints.
   void Assign(const TPersistent* source) override;
-  // Syncs the axes, ends InitialLoad in all axis settings, recomputes the mapping and paints.
+  // Syncs the axes, ends InitialLoad in all axis settings, recomputes the mapping (a logarithmic
+  // axis with a non-positive range leaves it as it was) and paints.
   void Loaded() override;
   // Keeps the minimum size (room for the margins, the shadow and 80 x 20 pixels of chart area)
   // and re-fits the axes and the mapping; no repaint of its own.
@@ -175,7 +176,7 @@ class TCustomPlotra : public TCustomControl {
   void SetBackGroundImg(std::unique_ptr<TBakGndImg> value);
   GridStyleType GridStyle() const { return grid_style_; }
   void SetGridStyle(GridStyleType value) { StoreAndRepaint(grid_style_, value); }
-  // Values below -3 are ignored.
+  // Values below -3 (and values that are not finite) are ignored.
   double GridDx() const { return grid_dx_; }
   void SetGridDx(double value);
   double GridDy() const { return grid_dy_; }

@@ -170,7 +170,13 @@ void TCustomPlotra::Loaded() {
     XSettings(layer).SetInitialLoad(false);
     YSettings(layer).SetInitialLoad(false);
   }
-  UpdateTransform();
+  // A stored logarithmic axis with a non-positive range must not make the whole layout
+  // unreadable; the mapping keeps its coefficients and every paint reports the error until
+  // the range is corrected.
+  try {
+    UpdateTransform();
+  } catch (const EVexaPlotraError&) {
+  }
   Paint();
 }
 
