@@ -7,7 +7,6 @@
 #include "base/DrawFrame.h"
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
-#include "platform/Screen.h"
 
 namespace vexa {
 
@@ -23,13 +22,6 @@ constexpr int32_t kMessageGapVertical = 2;
 // Horizontal labels keep this far from the control's left and right edges.
 constexpr int32_t kEdgeGap = 2;
 constexpr size_t kMaxHorizontalLabel = 255;
-
-// Fonts on the printer keep the height they have at screen resolution.
-void RealiseOnPrinter(TFont& font, int32_t points, const TCanvas& canvas) {
-  font.SetPixelsPerInch(Screen().PixelsPerInch());
-  font.SetSize(points);
-  font.SetPixelsPerInch(GetDeviceCaps(canvas, LOGPIXELSY));
-}
 
 }  // namespace
 
@@ -226,7 +218,7 @@ void TScale::RenderHorizontal(TCanvas& canvas, int32_t baseY) { Render(canvas, b
 void TScale::RenderVertical(TCanvas& canvas, int32_t baseX) { Render(canvas, baseX, true); }
 
 void TScale::Render(TCanvas& canvas, int32_t base, bool vertical) {
-  if (IsPrinterCanvas(canvas)) RealiseOnPrinter(canvas.Font(), Font().Size(), canvas);
+  RealiseFontForCanvas(canvas, Font().Size());
   canvas.Brush().SetStyle(transparent_ ? bsClear : bsSolid);
   tick_list_.clear();
   RenderTicks(canvas, base, vertical);

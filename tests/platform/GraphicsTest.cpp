@@ -87,5 +87,21 @@ TEST(Graphics, PrinterIsOneCanvasWithItsOwnResolution) {
   EXPECT_GT(Printer().PixelsPerInchY(), kDefaultPixelsPerInch);
 }
 
+TEST(Graphics, OnlyThePrinterCanvasRealisesFontsAtItsResolution) {
+  TBitmap screen(2, 2);
+  screen.Canvas().Font().SetHeight(-20);
+  RealiseFontForCanvas(screen.Canvas(), 8);
+  EXPECT_EQ(screen.Canvas().Font().Height(), -20);
+  EXPECT_EQ(screen.Canvas().Font().PixelsPerInch(), kDefaultPixelsPerInch);
+
+  TFont wanted;
+  wanted.SetSize(8);
+  TCanvas& printer = Printer().Canvas();
+  printer.Font().SetHeight(-20);
+  RealiseFontForCanvas(printer, 8);
+  EXPECT_EQ(printer.Font().PixelsPerInch(), Printer().PixelsPerInchY());
+  EXPECT_EQ(printer.Font().Height(), wanted.Height());
+}
+
 }  // namespace
 }  // namespace vexa
