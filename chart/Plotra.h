@@ -404,6 +404,38 @@ class TCustomPlotra : public TCustomControl {
   // Grid, lists, text labels and chart frame with the chart area's top-left corner at
   // (offs_x, offs_y) of the canvas.
   virtual void RenderData(TCanvas& canvas, int32_t offs_x, int32_t offs_y, bool monochrome, bool no_grid);
+  // The grid position after `current` along X (or Y) of the active layer: the axis object's
+  // tick number `index` (g = 0), current + |g| (linear axis, or g > 0), or the next decade
+  // (g = -1), 1-2-5 step (g = -2) or 1 ... 9 step (other negative g) of a logarithmic axis.
+  // `index` counts the grid positions from 1 for the first.
+  double NextGridValue(bool is_logarithmic, int32_t index, bool is_y, double g, double current);
+
+ private:
+  // Whether Paint may draw now: not suppressed, not loading, visible or designed.
+  bool CanPaint() const;
+  void DrawShadow(TCanvas& canvas);
+  void DrawCaption(TCanvas& canvas);
+  // The 32 axes, synchronised with their settings, onto ControlBitmap.
+  void DrawAxes();
+  // Pixel arithmetic runs in 64 bits; this brings a result back to the 32-bit range.
+  static int32_t SaturatePixel(int64_t v);
+  // A control pixel on a canvas whose (offs_x, offs_y) is the chart area's top-left corner,
+  // saturated to the 32-bit range.
+  TPoint ChartToCanvas(int32_t x, int32_t y, int32_t offs_x, int32_t offs_y) const;
+  // The background image in its fill mode; false when it cannot be loaded.
+  bool DrawBackgroundImage(TCanvas& canvas, const TRect& area);
+  void DrawBackgroundAreas(TCanvas& canvas, const TRect& area);
+  // The first grid position along X (or Y) of the active layer, for the step g.
+  double GridStart(bool is_y, double g, double low);
+  // Grid lines across the chart area: vertical ones at X positions, or horizontal ones.
+  void DrawGridLines(TCanvas& canvas, bool vertical, int32_t offs_x, int32_t offs_y);
+  void DrawGridPoints(TCanvas& canvas, int32_t offs_x, int32_t offs_y);
+  // Which items of a list one pass over it draws.
+  enum TListPass : uint8_t { lpAll, lpNoTexts, lpTextsOnly };
+  void DrawList(TCanvas& canvas, bool annotation, TListPass pass, bool monochrome, int32_t offs_x, int32_t offs_y);
+  void DrawChartFrame(TCanvas& canvas, int32_t offs_x, int32_t offs_y);
+
+ public:
   // --- End of paint pipeline.
 
   // --- Item renderer (ItemRenderer.cpp)
@@ -448,6 +480,27 @@ class TCustomPlotra : public TCustomControl {
   // --- End of texts and text labels.
 
   // --- Crosshairs (CrossHairs.cpp)
+  // Moves crosshair 1 ... 4 (others are ignored) and, unless it is off, shows it at once.
+  void SetCrossHairPos(int32_t index, double x, double y);
+  // Sets the drawing attributes of crosshair 1 ... 4 (others are ignored) and shows the result.
+  void SetCrossHairAttr(int32_t index, TColor color, TCrossHMode mode, TPenStyle line_type, int32_t line_wid);
+  // Draws the crosshairs that are not off onto the bitmap, 4 first so that 1 lies on top; a
+  // control point (x, y) lands on (x - offs_x, y - offs_y).
+  void DrawCrossHairs(int32_t offs_x, int32_t offs_y, TBitmap& bitmap);
+  // Shows changed crosshairs without rendering the chart again: restores the chart area on
+  // ControlBitmap from ChartBitmap where it can differ, draws the crosshairs and presents.
+  void RefreshCrossHairs();
+
+ private:
+  // Draws one crosshair part within `box`, which is remembered when drawing on ControlBitmap
+  // so that a refresh restores just that.
+  template <typename Draw>
+  void DrawCrossHairPart(TCanvas& canvas, const TRect& box, bool remember, Draw draw);
+  // What the crosshairs of the last presentation covered on ControlBitmap.
+  std::array<TRect, 2 * kCrossHairCount> cross_hair_boxes_{};
+  int32_t cross_hair_box_count_ = 0;
+
+ public:
   // --- End of crosshairs.
 
   // --- Mouse (PlotraMouse.cpp)
@@ -464,6 +517,17 @@ class TCustomPlotra : public TCustomControl {
   void Paint() override;
 
   // --- Paint pipeline, protected (PlotraPaint.cpp)
+  // ControlBitmap at the control's size with window colour, shadow, caption and the 32 axes,
+  // then OnScalesRendered. The mapping is recomputed first, so that a logarithmic range error
+  // leaves ControlBitmap as it was last presented.
+  void DrawDecorations();
+  // The grid of the active layer on the canvas of RenderData.
+  void DrawGrid(TCanvas& canvas, int32_t offs_x, int32_t offs_y);
+  // The free-hand mouse trace onto ChartBitmap.
+  void DrawMouseTrace();
+  // Draws the crosshairs on ControlBitmap and copies what changed of it onto the control's
+  // canvas.
+  void PresentControlBitmap();
   // --- End of paint pipeline, protected.
 
   // --- Mouse, protected (PlotraMouse.cpp)
