@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "axis/Scale.h"
 #include "base/CrossHair.h"
@@ -381,10 +382,73 @@ class TCustomPlotra : public TCustomControl {
   int32_t ActiveLayer() const { return active_layer_; }
   void SetActiveLayer(int32_t value);
 
-  // Add operations. Neither repaints. In the data list the coordinates are world coordinates;
-  // in the annotation list MoveTo's are chart pixels and DrawTo's X is a chart pixel.
+  // Add operations; none repaints. The integer MoveTo and DrawTo read chart pixels in the
+  // annotation list (MoveTo both, DrawTo its X) and world values in the data list. Every other
+  // add operation takes world positions in either list; offsets, half-sizes, depths and head
+  // lengths are pixels. Each copies DataColor, PenStyle, LineWidth, ClassDefault and ActiveLayer
+  // into the item, and FillColor where the kind draws with it. Mixed integer and real arguments
+  // make MoveTo ambiguous: write 1.0, not 1.
   void MoveTo(int32_t x, int32_t y);
   void DrawTo(int32_t x, double y);
+  void MoveTo(double x, double y);
+  void DrawTo(double x, double y);
+  // Mark type 0 ... 255 centred on (x, y); types above 51 are characters, printed at
+  // `char_size` points.
+  static constexpr int32_t kDefaultMarkCharSize = 8;
+  void Mark(double x, double y, uint8_t mark_type, int32_t char_size = kDefaultMarkCharSize);
+  void Line(double x1, double y1, double x2, double y2);
+  // Between two corners, filled with FillColor unless hollow.
+  void Rectangle(double x1, double y1, double x2, double y2, bool hollow = false);
+  // Filled with FillColor and edged by `style`: a lowered frame has `shadow` at its top and left
+  // and `light` at its bottom and right, a raised one the reverse.
+  void RectFramed(double x1, double y1, double x2, double y2, TFrameStyle style, TColor shadow = clGray,
+                  TColor light = clWhite);
+  // A bar between two corners with top and side faces `depth` pixels deep at `angle` degrees
+  // (above 90 the side face is on the left).
+  void Bar3D(double x1, double y1, double x2, double y2, int32_t angle, int32_t depth);
+  // Text in DataColor, its first line centred vertically on the point, in TextFont's size, on
+  // FillColor when TextBkStyle is tbSolid, aligned by TextAlignment; line feeds break lines.
+  // A text of more than 17 characters goes into the list's long texts (a data text into those of
+  // every chart of the sharing group), reusing an entry that holds the same text; when all 50 hold
+  // other texts, EVexaPlotraError is raised and nothing is added.
+  void Text(double x, double y, std::string_view text);
+  // As Text, anchored (dx, dy) pixels away from the point.
+  void TextOffset(double x, double y, int32_t dx, int32_t dy, std::string_view text);
+  // Centred on (x, y) with half-axes rx and ry in world units; filled unless hollow.
+  void Ellipse(double x, double y, double rx, double ry, bool hollow = false);
+  // Moves, or draws a line, from the current point by (dx, dy) pixels.
+  void MoveRel(int32_t dx, int32_t dy);
+  void DrawRel(int32_t dx, int32_t dy);
+  // A line with a head `head_length` pixels long at its end (DoubleArrow: at both ends; 0: no
+  // head); heads are filled with FillColor unless hollow (then open).
+  void Arrow(double x1, double y1, double x2, double y2, int32_t head_length, bool hollow = false);
+  void DoubleArrow(double x1, double y1, double x2, double y2, int32_t head_length, bool hollow = false);
+  // A rectangle reaching half_width and half_height pixels each way from (x, y).
+  void PixelBox(double x, double y, int32_t half_width, int32_t half_height, bool hollow = false);
+  // Bars from (x, y) `minus` world units towards lower values and `plus` towards higher ones,
+  // with mark `mark_type` at the point.
+  enum TErrorBarDirection : uint8_t { ebVertical, ebHorizontal };
+  void ErrorBar(double x, double y, double minus, double plus, TErrorBarDirection direction, uint8_t mark_type);
+  // A line between two points, drawn (dx, dy) pixels away from them.
+  void LineShifted(double x1, double y1, double x2, double y2, int32_t dx, int32_t dy);
+  // Part of the ellipse centred on (x, y) with half-axes rx and ry, counter-clockwise from angle
+  // `start` to angle `end` (radians from the positive X direction; equal angles: the whole ellipse).
+  void Arc(double x, double y, double rx, double ry, double start, double end);
+  // A line from (x, y) by (dx, dy) pixels; later DrawTo items continue from its end.
+  void Vector(double x, double y, int32_t dx, int32_t dy);
+  // Lines across the whole chart area through x, or through y.
+  void VertLine(double x);
+  void HorizLine(double y);
+  // A cross through the centre of the box x +- half_width, y +- half_height (world units), which
+  // becomes the current point.
+  void Cross(double x, double y, double half_width, double half_height);
+
+  // Empty the data list - for every chart of its sharing group, with their data-list long texts
+  // - or the annotation list with its long texts. Capacity stays; an array that a chart outside
+  // the group still shows is left to it. Each chart then issues the repaint request; the zoom
+  // history stays.
+  void ClearData();
+  void ClearAnnotations();
 
   // Data sharing. A chart either owns its data list (and may have up to four sharers) or shows
   // another chart's (UseDataOf), never both. Refusals are told to the user in an information
@@ -592,6 +656,22 @@ class TCustomPlotra : public TCustomControl {
   void CopyEvents(const TCustomPlotra& source);
   // The display lists of another chart as own arrays (Assign).
   void CopyLists(const TCustomPlotra& source);
+  // Append with the fill colour, and with a second coordinate pair (PlotraAddItems.cpp).
+  TplChartItem& AppendFilled(TItemKind kind, double x, double y);
+  TplChartItem& AppendTwoPoint(TItemKind kind, double x, double y, double x2, double y2);
+  void AppendArrow(TItemKind kind, double x1, double y1, double x2, double y2, int32_t head_length, bool hollow);
+  TplChartItem& AppendText(TItemKind kind, double x, double y, std::string_view text);
+  // The long-text number that now holds `text` in the list AnnotationMode selects.
+  int32_t StoreLongText(std::string_view text);
+  // Zeroes the list's items, or lets go of an array that other charts still show.
+  static void ClearItems(TPlItemContainer& list, int32_t& count, bool shown_elsewhere);
+  // The data list's owner, then its sharers.
+  template <class F>
+  void ForEachDataGroupMember(F f) {
+    TCustomPlotra& owner = DataOwner();
+    f(owner);
+    for (int32_t i = 0; i < owner.sharer_count_; ++i) f(*owner.sharers_[static_cast<size_t>(i)]);
+  }
 
   TPlItemContainer items_;
   int32_t item_count_ = 0;

@@ -66,14 +66,11 @@ int32_t TCustomPlotra::DataGroupSize() const {
 }
 
 void TCustomPlotra::PropagateDataList() {
-  const auto show = [this](TCustomPlotra& member) {
+  ForEachDataGroupMember([this](TCustomPlotra& member) {
     if (&member == this) return;
     member.items_ = items_;
     member.item_count_ = item_count_;
-  };
-  TCustomPlotra& owner = DataOwner();
-  show(owner);
-  for (int32_t i = 0; i < owner.sharer_count_; ++i) show(*owner.sharers_[static_cast<size_t>(i)]);
+  });
 }
 
 TCustomPlotra* TCustomPlotra::Sharers(int32_t index) const {

@@ -6,21 +6,12 @@
 #include <vector>
 
 #include "chart/Plotra.h"
+#include "tests/chart/CountingPlotra.h"
 #include "platform/Application.h"
 #include "platform/HeadlessHost.h"
 
 namespace vexa {
 namespace {
-
-// A chart that counts its paints.
-class TCountingPlotra : public TCustomPlotra {
- public:
-  using TCustomPlotra::TCustomPlotra;
-  int paints = 0;
-
- protected:
-  void Paint() override { ++paints; }
-};
 
 THeadlessHost& Host() { return dynamic_cast<THeadlessHost&>(Application().Host()); }
 
