@@ -47,15 +47,26 @@ struct TLine {
   Int128 FirstStepReaching(Int128 k) const { return CeilDiv(k * Denominator() - Bias, Int128{2} * Rise); }
 };
 
+// Each field is chosen on its own rather than as a whole axis picked from two built ones: copying
+// those whole through the stack stalled every segment until the copies landed.
 TLine LineOf(const TSurface& s, TDevPoint a, TDevPoint b) {
   const int64_t dx = b.X - a.X;
   const int64_t dy = b.Y - a.Y;
-  const TAxis x{a.X, dx, s.Left, s.Right - 1};
-  const TAxis y{a.Y, dy, s.Top, s.Bottom - 1};
-  const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-  TLine line{x_major ? x : y, x_major ? y : x, 0, 0, 0, x_major};
-  line.Length = line.Major.Delta < 0 ? -line.Major.Delta : line.Major.Delta;
-  line.Rise = line.Minor.Delta < 0 ? -line.Minor.Delta : line.Minor.Delta;
+  const int64_t length_x = dx < 0 ? -dx : dx;
+  const int64_t length_y = dy < 0 ? -dy : dy;
+  const bool x_major = length_x >= length_y;
+  TLine line;
+  line.XMajor = x_major;
+  line.Major.Start = x_major ? a.X : a.Y;
+  line.Major.Delta = x_major ? dx : dy;
+  line.Major.Lo = x_major ? s.Left : s.Top;
+  line.Major.Hi = x_major ? s.Right - 1 : s.Bottom - 1;
+  line.Minor.Start = x_major ? a.Y : a.X;
+  line.Minor.Delta = x_major ? dy : dx;
+  line.Minor.Lo = x_major ? s.Top : s.Left;
+  line.Minor.Hi = x_major ? s.Bottom - 1 : s.Right - 1;
+  line.Length = x_major ? length_x : length_y;
+  line.Rise = x_major ? length_y : length_x;
   line.Bias = line.Minor.Delta < 0 ? line.Length : line.Length - 1;
   return line;
 }
@@ -280,9 +291,14 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
 }
 
 void TCanvas::Polyline(std::span<const TPoint> points) {
-  raster::StrokePath(
-      raster::SurfaceOf(*this), raster::StrokeOf(*this), points.size(),
-      [&](size_t i) { return raster::ToDevice(*this, points[i]); }, false);
+  const raster::TSurface surface = raster::SurfaceOf(*this);
+  const raster::TStroke stroke = raster::StrokeOf(*this);
+  if (stroke.SolidCopy()) {
+    raster::StrokeColumnRuns(surface, stroke, *this, points);
+  } else {
+    const auto at = [&](size_t i) { return raster::ToDevice(*this, points[i]); };
+    raster::StrokePath(surface, stroke, points.size(), at, false);
+  }
 }
 
 }  // namespace vexa

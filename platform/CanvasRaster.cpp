@@ -45,9 +45,12 @@ void TSurface::Box(int64_t l, int64_t t, int64_t r, int64_t b, TInk ink) const {
   for (int64_t y = first; y <= last; ++y) Span(y, l, r, ink);
 }
 
+// The clip rectangle already lies within the bitmap; taking it once and as it is keeps this cheap
+// for the many short lines drawn one LineTo at a time.
 TSurface SurfaceOf(TCanvas& canvas) {
+  TBitmap& bitmap = canvas.Target();
   const TRect clip = canvas.ClipRect();
-  return SurfaceOf(canvas, clip.Left, clip.Top, clip.Right, clip.Bottom);
+  return TSurface{bitmap.BitsWithin(clip), bitmap.Width(), clip.Left, clip.Top, clip.Right, clip.Bottom};
 }
 
 TSurface SurfaceOf(TCanvas& canvas, int64_t l, int64_t t, int64_t r, int64_t b) {
@@ -63,10 +66,12 @@ TStroke StrokeOf(const TCanvas& canvas) {
   stroke.Visible = pen.Style() != psClear;
   stroke.Width = pen.Width();
   stroke.Pen = TInk{ColorToPixel(pen.Color()), xor_mode};
-  stroke.Gap = TInk{ColorToPixel(canvas.Brush().Color()), xor_mode};
-  stroke.FillGaps = BrushSolid(canvas);
   // A styled pen wider than one pixel draws solid.
   if (stroke.Width == 1) stroke.Dash = DashOf(pen.Style());
+  if (stroke.Dash.Period != 0) {
+    stroke.Gap = TInk{ColorToPixel(canvas.Brush().Color()), xor_mode};
+    stroke.FillGaps = BrushSolid(canvas);
+  }
   return stroke;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
@@ -96,11 +97,15 @@ struct TDash {
 // The canvas pen as strokes use it, resolved once per operation.
 struct TStroke {
   TInk Pen;
-  TInk Gap;  // the brush colour that fills the gaps of a dashed line
+  TInk Gap;  // the brush colour that fills the gaps of a dashed line (set for dashed pens only)
   bool FillGaps = false;
   TDash Dash;
   int32_t Width = 1;
   bool Visible = true;
+
+  // A solid 1-pixel pen that replaces pixels: its pixels do not depend on the order in which the
+  // segments are drawn.
+  bool SolidCopy() const { return Width == 1 && Dash.Period == 0 && !Pen.Xor; }
 };
 
 TStroke StrokeOf(const TCanvas& canvas);
@@ -127,6 +132,11 @@ void StrokePath(const TSurface& surface, const TStroke& stroke, size_t n, PointA
   }
   if (closed) StrokeSegment(surface, stroke, from, at(0), phase);
 }
+
+// Strokes the polyline through the logical `points` of `canvas` with a SolidCopy pen, exactly as
+// segment by segment, but writes a column once for every stretch of the path that stays in it.
+void StrokeColumnRuns(const TSurface& surface, const TStroke& stroke, const TCanvas& canvas,
+                      std::span<const TPoint> points);
 
 }  // namespace raster
 }  // namespace vexa
