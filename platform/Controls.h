@@ -180,6 +180,9 @@ class TControl : public TComponent {
   virtual void DblClick();
   virtual void MouseEnter();
   virtual void MouseLeave();
+  // The control held the mouse capture and lost it before the last button came up (its window
+  // was deactivated or hidden): the release will not arrive, so a drag in progress ends here.
+  virtual void MouseCaptureLost() {}
   // Fires OnMouseWheel, then OnMouseWheelUp/Down when not yet handled; true when handled.
   virtual bool DoMouseWheel(TShiftState shift, int32_t wheel_delta, TPoint mouse_pos);
   // The raw mouse-move message; the default calls MouseMove. A control may wrap it (to guard

@@ -52,7 +52,7 @@ void TForm::SetVisible(bool value) {
   if (value == Visible()) return;
   TWindowHost& host = Application().Host();
   if (!value) {
-    ReleaseAllCapture();
+    CancelCapture();
     DropHover(*this);
     TControl::SetVisible(false);
     if (OnHide) OnHide(this);
@@ -200,6 +200,16 @@ void TForm::ReleaseAllCapture() {
   if (HandleAllocated()) Application().Host().ReleaseCapture(*this);
 }
 
+void TForm::CancelCapture() {
+  TControl* holder = capture_;
+  click_candidate_ = nullptr;
+  ReleaseAllCapture();
+  if (holder == nullptr) return;
+  delivering_ = holder;
+  holder->MouseCaptureLost();
+  delivering_ = nullptr;
+}
+
 void TForm::HostMouseLeave() {
   if (capture_ == nullptr) UpdateHover(nullptr);
   FlushPaints();
@@ -280,8 +290,10 @@ void TForm::HostActivate(bool active) {
     if (active) {
       if (active_control_ == nullptr) SelectNext(true);
       if (OnActivate) OnActivate(this);
-    } else if (OnDeactivate) {
-      OnDeactivate(this);
+    } else {
+      // A window that loses the focus loses the mouse as well.
+      CancelCapture();
+      if (OnDeactivate) OnDeactivate(this);
     }
   }
   FlushPaints();

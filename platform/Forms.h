@@ -92,6 +92,8 @@ class TForm : public TCustomControl {
   void UpdateCursor(const TControl* hit);
   void DeliverPress(TMouseButton button, TShiftState shift, int32_t x, int32_t y, bool dbl);
   void ReleaseAllCapture();
+  // Ends the capture without the release (deactivation, hiding) and tells its holder.
+  void CancelCapture();
   bool HandleDialogKey(uint16_t key, TShiftState shift);
   TWinControl* KeyTarget();
   TWinControl* DefaultButton() const;

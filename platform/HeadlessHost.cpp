@@ -76,6 +76,8 @@ void THeadlessHost::Activate(TForm& form) {
 
 void THeadlessHost::Deactivate(TForm& form) {
   if (active_ == &form) active_ = nullptr;
+  // The window system ends the press with the activation: buttons held go to the other window.
+  buttons_ = {};
   form.HostActivate(false);
 }
 

@@ -42,6 +42,7 @@ class THeadlessHost : public TWindowHost {
   // Keyboard modifiers (ssShift, ssCtrl, ssAlt) held for the following input.
   void SetModifiers(TShiftState modifiers) { modifiers_ = modifiers; }
   void Activate(TForm& form);
+  // Also forgets the buttons held: their release goes to whatever window is active next.
   void Deactivate(TForm& form);
   // The window system's close button.
   void CloseWindow(TForm& form) { form.HostClose(); }

@@ -53,6 +53,7 @@ class TProbe : public Base {
   void DblClick() override { Note("dblclick"); }
   void MouseEnter() override { Note("enter"); }
   void MouseLeave() override { Note("leave"); }
+  void MouseCaptureLost() override { Note("capture lost"); }
   bool DoMouseWheel(TShiftState shift, int32_t delta, TPoint pos) override {
     Note("wheel " + std::to_string(delta), shift, pos.X, pos.Y);
     return handles_wheel;

@@ -78,6 +78,28 @@ TEST_F(MouseRoutingTest, DoubleClickArrivesBeforeItsSecondPressWhichCarriesSsDou
   }
 }
 
+TEST_F(MouseRoutingTest, DeactivatingOrHidingTheWindowMidPressEndsTheCaptureAndTellsItsHolder) {
+  // Deactivated: the release never arrives, and the next press goes where the pointer is.
+  host.MouseMove(*form, 35, 35);
+  host.MouseDown(*form, 35, 35);
+  host.Deactivate(*form);
+  EXPECT_FALSE(a->MouseCapture());
+  EXPECT_EQ(host.CaptureForm(), nullptr);
+  host.Activate(*form);
+  host.Deactivate(*form);  // no capture now: nobody is told
+  host.Activate(*form);
+  host.MouseMove(*form, 60, 20);
+  host.Click(*form, 60, 20);
+  EXPECT_EQ(Take(), (TEventLog{"A enter", "A move 25,25 -", "A down left 25,25 L", "A capture lost", "A leave",
+                               "B enter", "B move 10,10 -", "B move 10,10 -", "B down left 10,10 L", "B click",
+                               "B up left 10,10 -"}));
+  // Hidden while B holds the mouse.
+  host.MouseDown(*form, 60, 20);
+  form->Hide();
+  EXPECT_FALSE(b->MouseCapture());
+  EXPECT_EQ(Take(), (TEventLog{"B down left 10,10 L", "B capture lost", "B leave"}));
+}
+
 TEST_F(MouseRoutingTest, EnterAndLeaveFollowThePointerAndWaitWhileAButtonIsHeld) {
   host.MouseMove(*form, 35, 35);  // A
   host.MouseMove(*form, 17, 18);  // G, on A
