@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "chart/ItemRenderState.h"
 #include "chart/JointLayers.h"
 #include "chart/LongTextArray.h"
+#include "chart/MouseState.h"
 #include "chart/PlChartItem.h"
 #include "chart/PlItemContainer.h"
 #include "chart/ScaleProps.h"
@@ -567,7 +569,10 @@ class TCustomPlotra : public TCustomControl {
  public:
   // --- End of crosshairs.
 
-  // --- Mouse (PlotraMouse.cpp)
+  // --- Mouse (PlotraMouse.cpp and the files named below)
+  const TPlotraMouseState& MouseState() const { return mouse_; }
+  // Whether a control pixel lies in the chart area, its right and bottom edges included.
+  bool InChartArea(int32_t x, int32_t y) const;
   // --- End of mouse.
 
  protected:
@@ -599,6 +604,59 @@ class TCustomPlotra : public TCustomControl {
   void ResetMouseState();
   // Copies the mouse handling's state of another chart (Assign).
   void CopyMouseState(const TCustomPlotra& source);
+  // Ignores a move that arrives while one is handled; reports the pointer's world position.
+  void WMMouseMove(TShiftState shift, int32_t x, int32_t y) override;
+  // Axis drag, the chart's MouseAction, then the screen cursor.
+  void MouseMove(TShiftState shift, int32_t x, int32_t y) override;
+  // Starts a band; the press that belongs to a double click is swallowed.
+  void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+  // Ends a drag, a trace stroke or a band (completed with the left button, cancelled with the right).
+  void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+  // Toggles pan and zoom of the axis under the pointer.
+  void DblClick() override;
+  // The release will not come: ends the press as a right-button release would, without events.
+  void MouseCaptureLost() override;
+  // The end of a press shared by the release and the loss of the capture.
+  void EndPress(TMouseButton button);
+  // The nearest column or row of the chart area.
+  int32_t ClampToChartX(int32_t x) const;
+  int32_t ClampToChartY(int32_t y) const;
+  // Screen cursor by MouseAction inside the chart area, crDefault elsewhere or while fixed.
+  void ChooseCursor(int32_t x, int32_t y);
+
+  // Drags of the whole chart (PlotraPanZoom.cpp).
+  void TakeDragStart(int32_t x, int32_t y);
+  // maPan, maPanHoriz, maPanVert, maPanGrid and maZoomDrag: start, or one step from the start.
+  void DragStep(TShiftState shift, int32_t x, int32_t y);
+  void PanLayer(int32_t layer, int32_t x, int32_t y);
+  void ZoomDragLayer(int32_t layer, int32_t x, int32_t y);
+
+  // Dragging single axes beside the chart (PlotraAxisDrag.cpp).
+  bool InXAxisBand(int32_t layer, int32_t y, int32_t depth) const;
+  bool InYAxisBand(int32_t layer, int32_t x, int32_t depth) const;
+  // +L for the Y axis of layer L, -L for its X axis, 0 for none.
+  int32_t AxisHitTest(int32_t x, int32_t y) const;
+  void AxisDragStep(TShiftState shift, int32_t x, int32_t y);
+
+  // Band lines and windows (PlotraMouseBands.cpp).
+  void BandStep(int32_t& x, int32_t& y);
+  // Draws the band's figure from BandStart to each of `ends` in XOR on the control's own surface.
+  void XorBandFigures(std::initializer_list<TPoint> ends);
+  // Erases the outline and forgets the band.
+  void CancelBand();
+  void CompleteBand(TMouseButton button);
+
+  // Crosshair and text label drags (PlotraObjectDrag.cpp).
+  void CrossHairDragStep(TShiftState shift, int32_t x, int32_t y);
+  int32_t NearestCrossHair(int32_t x, int32_t y);
+  void LabelDragStep(TShiftState shift, int32_t x, int32_t y);
+  int32_t NearestTextLabel(int32_t x, int32_t y);
+
+  // The free-hand trace (PlotraMouseTrace.cpp).
+  void TraceStep(TShiftState shift, int32_t& x, int32_t& y);
+  void EndTraceStroke();
+
+  TPlotraMouseState mouse_;
   // --- End of mouse, protected.
 
  private:
