@@ -23,15 +23,15 @@ bool InStrip(int64_t v, int64_t from, int32_t depth) {
 }
 
 // The range CalcZoomPan gives one axis for this step of the drag, when the mouse may set it.
+// The start range stands in for the current one, which a pan keeps up to rounding, so that the
+// result does not depend on the path the pointer took.
 std::optional<TZoomPanRange> AxisDragRange(TZoomPanDrag drag, const TScaleProps& s, double start_low,
                                            double start_high) {
-  drag.StartLow = start_low;
-  drag.StartHigh = start_high;
+  drag.StartLow = drag.RangeLow = start_low;
+  drag.StartHigh = drag.RangeHigh = start_high;
   drag.Mode = s.MouseAction();
   drag.Orientation = s.ScaleType();
   drag.Log = s.Logarithmic();
-  drag.RangeLow = s.RangeLow();
-  drag.RangeHigh = s.RangeHigh();
   const std::optional<TZoomPanRange> r = CalcZoomPan(drag);
   if (r && !UsableMouseRange(s, r->Low, r->High)) return std::nullopt;
   return r;
