@@ -616,6 +616,8 @@ class TCustomPlotra : public TCustomControl {
   void DblClick() override;
   // The release will not come: ends the press as a right-button release would, without events.
   void MouseCaptureLost() override;
+  // Whether the left button is held; a move without it ends any drag.
+  bool LeftHeld(TShiftState shift);
   // The end of a press shared by the release and the loss of the capture.
   void EndPress(TMouseButton button);
   // The nearest column or row of the chart area.

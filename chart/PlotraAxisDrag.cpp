@@ -64,10 +64,7 @@ int32_t TCustomPlotra::AxisHitTest(int32_t x, int32_t y) const {
 }
 
 void TCustomPlotra::AxisDragStep(TShiftState shift, int32_t x, int32_t y) {
-  if (!shift.contains(ssLeft)) {
-    mouse_.DragActive = false;
-    return;
-  }
+  if (!LeftHeld(shift)) return;
   if (!mouse_.DragActive) {
     if (AxisHitTest(x, y) != 0) {
       TakeDragStart(x, y);

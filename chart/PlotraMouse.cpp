@@ -111,6 +111,12 @@ void TCustomPlotra::MouseMove(TShiftState shift, int32_t x, int32_t y) {
   ChooseCursor(x, y);
 }
 
+bool TCustomPlotra::LeftHeld(TShiftState shift) {
+  if (shift.contains(ssLeft)) return true;
+  mouse_.DragActive = false;
+  return false;
+}
+
 void TCustomPlotra::ChooseCursor(int32_t x, int32_t y) {
   if (mouse_cursor_fixed_ || !InChartArea(x, y)) {
     Screen().SetCursor(crDefault);

@@ -41,10 +41,7 @@ int32_t TCustomPlotra::NearestCrossHair(int32_t x, int32_t y) {
 }
 
 void TCustomPlotra::CrossHairDragStep(TShiftState shift, int32_t x, int32_t y) {
-  if (!shift.contains(ssLeft)) {
-    mouse_.DragActive = false;
-    return;
-  }
+  if (!LeftHeld(shift)) return;
   if (!InChartArea(x, y)) return;
   if (mouse_.DragActive) {
     if (mouse_.SelCrossHair < 1) return;
@@ -92,10 +89,7 @@ int32_t TCustomPlotra::NearestTextLabel(int32_t x, int32_t y) {
 }
 
 void TCustomPlotra::LabelDragStep(TShiftState shift, int32_t x, int32_t y) {
-  if (!shift.contains(ssLeft)) {
-    mouse_.DragActive = false;
-    return;
-  }
+  if (!LeftHeld(shift)) return;
   if (!mouse_.DragActive) {
     TakeDragStart(x, y);
     mouse_.SelTextLabel = NearestTextLabel(x, y);

@@ -56,10 +56,7 @@ void TCustomPlotra::TakeDragStart(int32_t x, int32_t y) {
 }
 
 void TCustomPlotra::DragStep(TShiftState shift, int32_t x, int32_t y) {
-  if (!shift.contains(ssLeft)) {
-    mouse_.DragActive = false;
-    return;
-  }
+  if (!LeftHeld(shift)) return;
   if (!mouse_.DragActive) {
     TakeDragStart(x, y);
     mouse_.DragActive = true;
