@@ -81,7 +81,10 @@ class TProgramWindow {
     chart_->MoveTo(0, 0);
     for (int32_t i = 1; i <= n; ++i) {
       const double x = x_of(i);
-      const double noise = 20 * (static_cast<double>(int64_t{i} * 7919 % 1000) + static_cast<double>(int64_t{i} * 104729 % 1000)) / 1000.0;
+      // Two fixed pseudo-random values in [0, 1), as the program's two draws.
+      const double r1 = static_cast<double>(int64_t{i} * 7919 % 1000) / 1000.0;
+      const double r2 = static_cast<double>(int64_t{i} * 104729 % 1000) / 1000.0;
+      const double noise = 20 * (r1 + r2);
       chart_->DrawTo(x_of(i), std::sin(0.04 * x) * (x / 10) + x / 10 + noise);
     }
     chart_->SetDataColor(0x0000FF);
