@@ -109,6 +109,8 @@ class TCanvas {
   TPoint pen_pos_;
   // Edge crossings of one polygon row, kept to spare an allocation per call.
   std::vector<int64_t> polygon_crossings_;
+  // The traced quarters of an ellipse's outer and inner outline, kept for the same reason.
+  std::vector<int64_t> quarters_[2];
 };
 
 // Device capability query of the classic interface; only the resolutions are known.

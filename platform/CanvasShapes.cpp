@@ -1,12 +1,11 @@
 // Filled and outlined figures: rectangles, ellipses and their arcs, polygons.
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/CanvasRaster.h"
-#include "platform/Numeric.h"
+#include "platform/EllipseOutline.h"
 
 namespace vexa {
 namespace {
@@ -23,6 +22,7 @@ struct TBox {
   TDevPoint BottomRight;  // exclusive
   int64_t Width() const { return BottomRight.X - TopLeft.X; }
   int64_t Height() const { return BottomRight.Y - TopLeft.Y; }
+  bool Empty() const { return Width() < 1 || Height() < 1; }
   // Figures of size 0 and 1 x 1 draw nothing.
   bool Draws() const { return Width() > 0 && Height() > 0 && (Width() > 1 || Height() > 1); }
 };
@@ -32,119 +32,78 @@ TBox BoxOf(const TCanvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2
               raster::ToDevice(canvas, std::max(x1, x2), std::max(y1, y2))};
 }
 
-// The ellipse inscribed in a box: pixel (x, y) is inside when its centre lies within the ellipse
-// around the box centre with semi-axes (width - 1/2) / 2 and (height - 1/2) / 2; that gives the
-// classic small shapes (2 x 2 a block, 3 x 3 a plus, 4 x 4 and 5 x 5 without their corners).
-// In doubled units from the centre, u = 2x - CX2 and v = 2y - CY2, with P = 2 height - 1 and
-// Q = 2 width - 1, that is 4 u^2 P^2 + 4 v^2 Q^2 <= P^2 Q^2. The right side is odd, so no pixel
-// centre lies on the edge and integers decide every pixel exactly.
-struct TOval {
-  int64_t CX2 = 0;
-  int64_t CY2 = 0;
-  int64_t P = 0;
-  int64_t Q = 0;
-  int64_t Top = 0;
-  int64_t Bottom = -1;  // inclusive; no rows when Bottom < Top
+// The box a pen draws a figure around: an inside-frame pen wider than one pixel shrinks it by
+// w div 2 on the left and top and (w - 1) div 2 on the right and bottom, so that the whole line
+// stays inside the box. Empty when the pen is wider than the box.
+TBox PenBox(TBox box, const TPen& pen) {
+  if (pen.Style() != psInsideFrame || pen.Width() <= 1) return box;
+  box.TopLeft.X += pen.Width() / 2;
+  box.TopLeft.Y += pen.Width() / 2;
+  box.BottomRight.X -= (pen.Width() - 1) / 2;
+  box.BottomRight.Y -= (pen.Width() - 1) / 2;
+  return box;
+}
+
+// Without a pen a figure is one pixel smaller to the right and bottom.
+TBox ClearPenBox(TBox box) {
+  --box.BottomRight.X;
+  --box.BottomRight.Y;
+  return box;
+}
+
+// How far a pen `width` pixels wide reaches beyond its path before (left, up) and after it.
+struct TPenReach {
+  int64_t Before;
+  int64_t After;
 };
+TPenReach ReachOf(int32_t width) { return TPenReach{width / 2, (width - 1) / 2}; }
 
-// Up to these P and Q the exact test fits 64 and 128 bits; larger ovals reach far beyond any surface.
-constexpr int64_t kSmallOvalLimit = int64_t{1} << 15;
-constexpr int64_t kExactOvalLimit = int64_t{1} << 31;
-
-TOval OvalIn(int64_t left, int64_t top, int64_t right, int64_t bottom) {
-  if (right <= left || bottom <= top) return {};
-  const int64_t w = right - left;
-  const int64_t h = bottom - top;
-  return TOval{2 * left + w - 1, 2 * top + h - 1, 2 * h - 1, 2 * w - 1, top, bottom - 1};
-}
-
-// The largest u >= 0 with 4 u^2 P^2 <= Q^2 (P^2 - 4 v^2), or -1 when row v misses the oval;
-// Wide must hold P^2 Q^2 with room to spare.
-template <class Wide>
-int64_t ExactReach(const TOval& o, int64_t v) {
-  const Wide room = Wide{o.P} * o.P - Wide{4} * v * v;
-  if (room < 0) return -1;
-  const Wide limit = Wide{o.Q} * o.Q * room;
-  const Wide scale = Wide{4} * o.P * o.P;
-  // The floating estimate is off by at most one either way.
-  auto u = static_cast<int64_t>(std::sqrt(static_cast<double>(limit) / static_cast<double>(scale)));
-  while (Wide{u} * u * scale > limit) --u;
-  while (Wide{u + 1} * (u + 1) * scale <= limit) ++u;
-  return u;
-}
-
-// Huge ovals: the same test in long double, as closely as it resolves.
-TSpan ApproximateRow(const TOval& o, int64_t y) {
-  const long double cx = o.CX2 / 2.0L;
-  const long double d = (y - o.CY2 / 2.0L) / (o.P / 4.0L);
-  const long double q = 1 - d * d;
-  if (q < 0) return {};
-  const long double half = o.Q / 4.0L * std::sqrt(q);
-  return TSpan{ToIntegral<int64_t>(std::ceil(cx - half)), ToIntegral<int64_t>(std::floor(cx + half))};
-}
-
-TSpan OvalRow(const TOval& o, int64_t y) {
-  if (y < o.Top || y > o.Bottom) return {};
-  if (o.P >= kExactOvalLimit || o.Q >= kExactOvalLimit) return ApproximateRow(o, y);
-  const int64_t v = 2 * y - o.CY2;
-  const bool small = o.P < kSmallOvalLimit && o.Q < kSmallOvalLimit;
-  int64_t reach = small ? ExactReach<int64_t>(o, v) : ExactReach<Int128>(o, v);
-  // u = 2x - CX2 has the parity of CX2.
-  if (((reach ^ o.CX2) & 1) != 0) --reach;
-  if (reach < 0) return {};
-  return TSpan{(o.CX2 - reach) / 2, (o.CX2 + reach) / 2};
-}
-
-// The inside of a 1-pixel outline on a row: the pixels whose four neighbours are all in the oval.
-TSpan ThinInside(const TSpan& above, const TSpan& row, const TSpan& below) {
-  if (above.Empty() || below.Empty()) return {};
-  return TSpan{std::max({row.L + 1, above.L, below.L}), std::min({row.R - 1, above.R, below.R})};
-}
-
-// The oval a pen `width` pixels wide covers when centred on the box's edge, and the oval within.
-struct TOutline {
-  TOval Outer;
-  TOval Inner;
-};
-
-TOutline OutlineOf(const TBox& box, int32_t width) {
-  const int64_t after = (width - 1) / 2;
-  const int64_t before = width - 1 - after;
-  const TDevPoint a = box.TopLeft;
-  const TDevPoint b = box.BottomRight;
-  return TOutline{OvalIn(a.X - before, a.Y - before, b.X + after, b.Y + after),
-                  OvalIn(a.X + 1 + after, a.Y + 1 + after, b.X - 1 - before, b.Y - 1 - before)};
-}
-
-// Calls visit(y, row) for every visible row of an oval.
-template <class Visit>
-void ForEachOvalRow(const TSurface& s, const TOval& o, Visit visit) {
-  const int64_t last = std::min(s.Bottom - 1, o.Bottom);
-  for (int64_t y = std::max(s.Top, o.Top); y <= last; ++y) {
-    const TSpan row = OvalRow(o, y);
-    if (!row.Empty()) visit(y, row);
+// The visible rows of an oval's filled shape in one ink.
+void FillOval(const TSurface& s, const raster::TOval& oval, TInk ink) {
+  const int64_t last = std::min(s.Bottom - 1, oval.Bottom());
+  for (int64_t y = std::max(s.Top, oval.Top()); y <= last; ++y) {
+    const TSpan row = oval.Row(y).Whole();
+    s.Span(y, row.L, row.R, ink);
   }
 }
 
-// Calls visit(y, outer, inside) for every visible row of the oval outline drawn with a pen
-// `width` pixels wide and centred on the box's edge; `inside` is the part within the outline.
+// The ellipse a pen `width` pixels wide draws around a box: the outer oval reaches the pen's
+// width beyond the box's outline, the inner one starts where the pen ends.
+struct TOutline {
+  raster::TOval Outer;
+  raster::TOval Inner;
+};
+
+TOutline OutlineOf(const TBox& box, int32_t width, std::vector<int64_t> (&quarters)[2]) {
+  const TPenReach reach = ReachOf(width);
+  const TDevPoint a = box.TopLeft;
+  const TDevPoint b = box.BottomRight;
+  const raster::TOval outer(a.X - reach.Before, a.Y - reach.Before, b.X + reach.After, b.Y + reach.After, quarters[0]);
+  if (width == 1) return TOutline{outer, raster::TOval(0, 0, 0, 0, quarters[1])};
+  return TOutline{outer, raster::TOval(a.X + 1 + reach.After, a.Y + 1 + reach.After, b.X - 1 - reach.Before,
+                                       b.Y - 1 - reach.Before, quarters[1])};
+}
+
+// Calls visit(y, left, right, inside) for every visible row of the outline a pen `width` pixels
+// wide draws around the box: the pen covers `left` and `right` (either may be empty), `inside`
+// is what the outline encloses on the row.
 template <class Visit>
-void ForEachOutlineRow(const TSurface& s, const TBox& box, int32_t width, Visit visit) {
-  const TOutline oval = OutlineOf(box, width);
-  const int64_t first = std::max(s.Top, oval.Outer.Top);
-  const int64_t last = std::min(s.Bottom - 1, oval.Outer.Bottom);
-  // Each outer row is found once and kept while it is the row above or below.
-  TSpan above = OvalRow(oval.Outer, first - 1);
-  TSpan row = OvalRow(oval.Outer, first);
-  for (int64_t y = first; y <= last; ++y) {
-    const TSpan below = OvalRow(oval.Outer, y + 1);
-    if (!row.Empty()) {
-      TSpan inside = width > 1 ? OvalRow(oval.Inner, y) : ThinInside(above, row, below);
-      inside = TSpan{std::max(inside.L, row.L), std::min(inside.R, row.R)};
-      visit(y, row, inside);
+void ForEachOutlineRow(const TSurface& s, const TBox& box, int32_t width, std::vector<int64_t> (&quarters)[2],
+                       Visit visit) {
+  const TOutline outline = OutlineOf(box, width, quarters);
+  const int64_t last = std::min(s.Bottom - 1, outline.Outer.Bottom());
+  for (int64_t y = std::max(s.Top, outline.Outer.Top()); y <= last; ++y) {
+    const raster::TOvalRow row = outline.Outer.Row(y);
+    if (width == 1) {
+      visit(y, row.Left, row.Right, row.Inside);
+    } else if (!outline.Inner.HasRow(y)) {
+      visit(y, row.Whole(), TSpan{}, TSpan{});
+    } else {
+      const TSpan whole = row.Whole();
+      const TSpan inner = outline.Inner.Row(y).Whole();
+      const TSpan inside{std::max(inner.L, whole.L), std::min(inner.R, whole.R)};
+      visit(y, TSpan{whole.L, inside.L - 1}, TSpan{inside.R + 1, whole.R}, inside);
     }
-    above = row;
-    row = below;
   }
 }
 
@@ -227,6 +186,23 @@ void FillPolygon(const TSurface& s, size_t n, PointAt at, TInk ink, std::vector<
   }
 }
 
+// A rectangle's outline with the brush inside it, where the pen does not reach.
+void DrawBox(const TSurface& s, const TBox& box, const raster::TStroke& stroke, bool fill, TInk brush) {
+  const int64_t l = box.TopLeft.X;
+  const int64_t t = box.TopLeft.Y;
+  const int64_t r = box.BottomRight.X - 1;
+  const int64_t b = box.BottomRight.Y - 1;
+  const TPenReach reach = ReachOf(stroke.Width);
+  if (fill) s.Box(l + 1 + reach.After, t + 1 + reach.After, r - 1 - reach.Before, b - 1 - reach.Before, brush);
+  if (stroke.Width == 1 && (l == r || t == b)) {
+    // A one-pixel-thin rectangle is a single line, each pixel drawn once.
+    raster::StrokeSegment(s, stroke, box.TopLeft, TDevPoint{l == r ? l : r + 1, t == b ? t : b + 1}, 0);
+    return;
+  }
+  const TDevPoint corners[] = {{l, t}, {r, t}, {r, b}, {l, b}};
+  raster::StrokePath(s, stroke, 4, [&](size_t i) { return corners[i]; }, true);
+}
+
 }  // namespace
 
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -235,22 +211,19 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (!box.Draws() || s.Empty()) return;
   const raster::TStroke stroke = raster::StrokeOf(*this);
   const TInk brush = raster::BrushInk(*this);
-  const int64_t l = box.TopLeft.X;
-  const int64_t t = box.TopLeft.Y;
-  const int64_t r = box.BottomRight.X - 1;
-  const int64_t b = box.BottomRight.Y - 1;
+  const bool fill = raster::BrushSolid(*this);
   if (!stroke.Visible) {
-    if (raster::BrushSolid(*this)) s.Box(l, t, r, b, brush);
+    const TBox inside = ClearPenBox(box);
+    if (fill) s.Box(inside.TopLeft.X, inside.TopLeft.Y, inside.BottomRight.X - 1, inside.BottomRight.Y - 1, brush);
     return;
   }
-  if (raster::BrushSolid(*this)) s.Box(l + 1, t + 1, r - 1, b - 1, brush);
-  if (stroke.Width == 1 && (l == r || t == b)) {
-    // A one-pixel-thin rectangle is a single line, each pixel drawn once.
-    raster::StrokeSegment(s, stroke, box.TopLeft, TDevPoint{l == r ? l : r + 1, t == b ? t : b + 1}, 0);
+  const TBox framed = PenBox(box, pen_);
+  // A pen wider than the box covers all of it.
+  if (framed.Empty()) {
+    s.Box(box.TopLeft.X, box.TopLeft.Y, box.BottomRight.X - 1, box.BottomRight.Y - 1, stroke.Pen);
     return;
   }
-  const TDevPoint corners[] = {{l, t}, {r, t}, {r, b}, {l, b}};
-  raster::StrokePath(s, stroke, 4, [&](size_t i) { return corners[i]; }, true);
+  DrawBox(s, framed, stroke, fill, brush);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -270,23 +243,32 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const raster::TStroke stroke = raster::StrokeOf(*this);
   const TInk brush = raster::BrushInk(*this);
   const bool fill = raster::BrushSolid(*this);
-  // Without a pen, or with a brush in the pen's ink as filled marks have, each row is one run.
-  if (!stroke.Visible || (fill && brush == stroke.Pen)) {
-    if (!stroke.Visible && !fill) return;
-    const TInk ink = stroke.Visible ? stroke.Pen : brush;
-    const TOval oval = OutlineOf(box, stroke.Visible ? stroke.Width : 1).Outer;
-    ForEachOvalRow(s, oval, [&](int64_t y, const TSpan& row) { s.Span(y, row.L, row.R, ink); });
+  if (!stroke.Visible) {
+    const TBox inside = ClearPenBox(box);
+    if (fill) {
+      FillOval(s, raster::TOval(inside.TopLeft.X, inside.TopLeft.Y, inside.BottomRight.X, inside.BottomRight.Y, quarters_[0]),
+               brush);
+    }
     return;
   }
-  ForEachOutlineRow(s, box, stroke.Width, [&](int64_t y, const TSpan& row, const TSpan& inside) {
-    if (inside.Empty()) {
-      s.Span(y, row.L, row.R, stroke.Pen);
-      return;
-    }
-    s.Span(y, row.L, inside.L - 1, stroke.Pen);
-    if (fill) s.Span(y, inside.L, inside.R, brush);
-    s.Span(y, inside.R + 1, row.R, stroke.Pen);
-  });
+  const TBox framed = PenBox(box, pen_);
+  // A pen wider than the box covers all of the ellipse.
+  if (framed.Empty()) {
+    FillOval(s, raster::TOval(box.TopLeft.X, box.TopLeft.Y, box.BottomRight.X, box.BottomRight.Y, quarters_[0]),
+             stroke.Pen);
+    return;
+  }
+  // With a brush in the pen's ink, as filled marks have, each row is one run.
+  if (fill && brush == stroke.Pen) {
+    FillOval(s, OutlineOf(framed, stroke.Width, quarters_).Outer, brush);
+    return;
+  }
+  ForEachOutlineRow(s, framed, stroke.Width, quarters_,
+                    [&](int64_t y, const TSpan& left, const TSpan& right, const TSpan& inside) {
+                      s.Span(y, left.L, left.R, stroke.Pen);
+                      s.Span(y, right.L, right.R, stroke.Pen);
+                      if (fill) s.Span(y, inside.L, inside.R, brush);
+                    });
 }
 
 void TCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
@@ -296,19 +278,15 @@ void TCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, in
   const raster::TStroke stroke = raster::StrokeOf(*this);
   if (!box.Draws() || s.Empty() || !stroke.Visible) return;
   const TSweep sweep(box, raster::ToDevice(*this, x3, y3), raster::ToDevice(*this, x4, y4));
-  const auto plot = [&](int64_t y, int64_t l, int64_t r) {
-    const TSpan span = s.Clip(l, r);
+  const auto plot = [&](int64_t y, const TSpan& part) {
+    const TSpan span = s.Clip(part.L, part.R);
     for (int64_t x = span.L; x <= span.R; ++x) {
       if (sweep.Contains(x, y)) stroke.Pen.Put(s.At(x, y));
     }
   };
-  ForEachOutlineRow(s, box, stroke.Width, [&](int64_t y, const TSpan& row, const TSpan& inside) {
-    if (inside.Empty()) {
-      plot(y, row.L, row.R);
-      return;
-    }
-    plot(y, row.L, inside.L - 1);
-    plot(y, inside.R + 1, row.R);
+  ForEachOutlineRow(s, box, stroke.Width, quarters_, [&](int64_t y, const TSpan& left, const TSpan& right, const TSpan&) {
+    plot(y, left);
+    plot(y, right);
   });
 }
 

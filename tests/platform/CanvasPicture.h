@@ -69,8 +69,11 @@ inline std::vector<TPoint> InkedPixels(const TBitmap& bmp) {
   return out;
 }
 
+// The order InkedPixels lists pixels in.
+inline bool RowOrder(TPoint a, TPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; }
+
 inline std::vector<TPoint> RowMajor(std::vector<TPoint> points) {
-  std::sort(points.begin(), points.end(), [](TPoint a, TPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+  std::sort(points.begin(), points.end(), RowOrder);
   return points;
 }
 

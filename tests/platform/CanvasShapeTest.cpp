@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace vexa {
 namespace {
 
 using testing::InkedPixels;
+using testing::RowOrder;
 using testing::Picture;
 using testing::Rows;
 
@@ -46,12 +49,31 @@ TEST(CanvasShape, RectangleCoversLeftToRightMinusOneByTopToBottomMinusOne) {
   }
 }
 
-TEST(CanvasShape, RectangleWithClearPenFillsItsWholeBoxAndClearBrushLeavesTheInside) {
-  TBitmap no_pen(6, 5);
-  Prepared(no_pen).Canvas().Pen().SetStyle(psClear);
-  no_pen.Canvas().Rectangle(1, 1, 5, 4);
-  EXPECT_EQ(Picture(no_pen), Rows({"......", ".rrrr.", ".rrrr.", ".rrrr.", "......"}));
+TEST(CanvasShape, ClearPenFillsTheFigureOnePixelSmallerToTheRightAndBottom) {
+  using Figure = void (TCanvas::*)(int32_t, int32_t, int32_t, int32_t);
+  struct ClearPenCase {
+    const char* name;
+    Figure figure;
+    TRect box;
+    std::string picture;
+  };
+  const ClearPenCase cases[] = {
+      {"rectangle 5 x 5", &TCanvas::Rectangle, {1, 0, 6, 5}, Rows({".rrrr..", ".rrrr..", ".rrrr..", ".rrrr..", "......."})},
+      {"rectangle 4 x 3", &TCanvas::Rectangle, {5, 4, 1, 1}, Rows({".......", ".rrr...", ".rrr...", ".......", "......."})},
+      {"rectangle 1 x 3", &TCanvas::Rectangle, {1, 1, 2, 4}, Rows({".......", ".......", ".......", ".......", "......."})},
+      {"ellipse 2 x 2", &TCanvas::Ellipse, {1, 1, 3, 3}, Rows({".......", ".r.....", ".......", ".......", "......."})},
+      {"ellipse 6 x 5", &TCanvas::Ellipse, {0, 0, 6, 5}, Rows({".rrr...", "rrrrr..", "rrrrr..", ".rrr...", "......."})},
+  };
+  for (const ClearPenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap bmp(7, 5);
+    Prepared(bmp).Canvas().Pen().SetStyle(psClear);
+    (bmp.Canvas().*c.figure)(c.box.Left, c.box.Top, c.box.Right, c.box.Bottom);
+    EXPECT_EQ(Picture(bmp), c.picture);
+  }
+}
 
+TEST(CanvasShape, RectangleWithClearBrushLeavesTheInside) {
   TBitmap no_brush(6, 5);
   no_brush.Canvas().Brush().SetStyle(bsClear);
   no_brush.Canvas().Rectangle(1, 1, 5, 4);
@@ -85,11 +107,17 @@ TEST(CanvasShape, EllipseSmallAndLargerSizesFillWithTheBrushAndOutlineWithThePen
       {"1 x 4", {1, 1, 2, 5}, Rows({".........", ".#.......", ".#.......", ".#.......", ".#.......", "........."})},
       {"3 x 1", {1, 1, 4, 2}, Rows({".........", ".###.....", ".........", ".........", ".........", "........."})},
       {"2 x 2", {1, 1, 3, 3}, Rows({".........", ".##......", ".##......", ".........", ".........", "........."})},
+      {"2 x 3", {1, 1, 3, 4}, Rows({".........", ".##......", ".##......", ".##......", ".........", "........."})},
+      {"3 x 2", {1, 1, 4, 3}, Rows({".........", ".###.....", ".###.....", ".........", ".........", "........."})},
+      {"2 x 4", {7, 1, 9, 5}, Rows({".........", ".......##", ".......##", ".......##", ".......##", "........."})},
+      {"4 x 2", {1, 4, 5, 6}, Rows({".........", ".........", ".........", ".........", ".####....", ".####...."})},
       {"3 x 3", {1, 1, 4, 4}, Rows({".........", "..#......", ".#r#.....", "..#......", ".........", "........."})},
       {"4 x 4", {1, 1, 5, 5}, Rows({".........", "..##.....", ".#rr#....", ".#rr#....", "..##.....", "........."})},
       {"5 x 5", {6, 6, 1, 1}, Rows({".........", "..###....", ".#rrr#...", ".#rrr#...", ".#rrr#...", "..###...."})},
-      {"6 x 4", {1, 1, 7, 5}, Rows({".........", "...##....", ".##rr##..", ".##rr##..", "...##....", "........."})},
-      {"7 x 5", {1, 1, 8, 6}, Rows({".........", "...###...", "..#rrr#..", ".#rrrrr#.", "..#rrr#..", "...###..."})},
+      {"6 x 4", {1, 1, 7, 5}, Rows({".........", "..####...", ".#rrrr#..", ".#rrrr#..", "..####...", "........."})},
+      {"7 x 5", {1, 1, 8, 6}, Rows({".........", "...###...", ".##rrr##.", ".#rrrrr#.", ".##rrr##.", "...###..."})},
+      {"3 x 5", {5, 0, 8, 5}, Rows({"......#..", ".....#r#.", ".....#r#.", ".....#r#.", "......#..", "........."})},
+      {"8 x 3", {0, 2, 8, 5}, Rows({".........", ".........", "..####...", "##rrrr##.", "..####...", "........."})},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,11 +127,77 @@ TEST(CanvasShape, EllipseSmallAndLargerSizesFillWithTheBrushAndOutlineWithThePen
   }
 }
 
-TEST(CanvasShape, EllipseWithClearPenIsFilledOverItsWholeShape) {
-  TBitmap bmp(9, 6);
-  Prepared(bmp).Canvas().Pen().SetStyle(psClear);
-  bmp.Canvas().Ellipse(1, 1, 8, 6);
-  EXPECT_EQ(Picture(bmp), Rows({".........", "...rrr...", "..rrrrr..", ".rrrrrrr.", "..rrrrr..", "...rrr..."}));
+TEST(CanvasShape, EllipseOutlineOfMediumSizesFollowsTheIntegerEllipseWalk) {
+  const BoxCase cases[] = {
+      {"8 x 8", {5, 5, 13, 13},
+       Rows({"..............",
+             "..............",
+             "..............",
+             "..............",
+             "..............",
+             ".......####...",
+             "......#gggg#..",
+             ".....#gggggg#.",
+             ".....#gggggg#.",
+             ".....#gggggg#.",
+             ".....#gggggg#.",
+             "......#gggg#..",
+             ".......####...",
+             ".............."})},
+      {"16 x 16", {5, 5, 21, 21},
+       Rows({"......................",
+             "......................",
+             "......................",
+             "......................",
+             "......................",
+             "..........######......",
+             ".........#gggggg#.....",
+             ".......##gggggggg##...",
+             ".......#gggggggggg#...",
+             "......#gggggggggggg#..",
+             ".....#gggggggggggggg#.",
+             ".....#gggggggggggggg#.",
+             ".....#gggggggggggggg#.",
+             ".....#gggggggggggggg#.",
+             ".....#gggggggggggggg#.",
+             ".....#gggggggggggggg#.",
+             "......#gggggggggggg#..",
+             ".......#gggggggggg#...",
+             ".......##gggggggg##...",
+             ".........#gggggg#.....",
+             "..........######......",
+             "......................"})},
+      {"12 x 5", {1, 2, 13, 7},
+       Rows({"..............",
+             "..............",
+             "....######....",
+             "..##gggggg##..",
+             ".#gggggggggg#.",
+             "..##gggggg##..",
+             "....######....",
+             ".............."})},
+      {"5 x 11", {3, 1, 8, 12},
+       Rows({".........",
+             ".....#...",
+             "....#g#..",
+             "...#ggg#.",
+             "...#ggg#.",
+             "...#ggg#.",
+             "...#ggg#.",
+             "...#ggg#.",
+             "...#ggg#.",
+             "...#ggg#.",
+             "....#g#..",
+             ".....#...",
+             "........."})},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap bmp(c.box.Right + 1, c.box.Bottom + 1);
+    bmp.Canvas().Brush().SetColor(clLime);
+    bmp.Canvas().Ellipse(c.box.Left, c.box.Top, c.box.Right, c.box.Bottom);
+    EXPECT_EQ(Picture(bmp), c.picture);
+  }
 }
 
 TEST(CanvasShape, WidePenOutlineOfAnEllipseIsCentredOnItsEdge) {
@@ -116,6 +210,39 @@ TEST(CanvasShape, WidePenOutlineOfAnEllipseIsCentredOnItsEdge) {
   EXPECT_EQ(picture.substr(0 * 12 + 5, 1), "#");
   EXPECT_EQ(picture.substr(2 * 12 + 5, 1), "#");
   EXPECT_EQ(picture.substr(3 * 12 + 5, 1), "r");
+}
+
+TEST(CanvasShape, InsideFramePenKeepsAWideEllipseWithinTheOneItsBoxHas) {
+  const TRect boxes[] = {{1, 1, 12, 9}, {2, 0, 10, 14}, {0, 3, 14, 6}, {3, 3, 8, 8}};
+  for (const TRect& box : boxes) {
+    for (const int32_t width : {2, 3, 4, 5}) {
+      SCOPED_TRACE(::testing::Message() << "box " << box.Left << ", " << box.Top << ", " << box.Right << ", "
+                                        << box.Bottom << " width " << width);
+      TBitmap thin(14, 14);
+      Prepared(thin).Canvas().Ellipse(box.Left, box.Top, box.Right, box.Bottom);
+      TBitmap framed(14, 14);
+      Prepared(framed).Canvas().Pen().SetStyle(psInsideFrame);
+      framed.Canvas().Pen().SetWidth(width);
+      framed.Canvas().Ellipse(box.Left, box.Top, box.Right, box.Bottom);
+      // Pen and brush together cover exactly the ellipse a 1-pixel pen draws in the box.
+      EXPECT_EQ(InkedPixels(framed), InkedPixels(thin));
+      // The pen reaches `width` pixels in from the middle of the left edge.
+      const int32_t middle = (box.Top + box.Bottom - 1) / 2;
+      const int32_t reach = std::min(box.Left + width, box.Right);
+      for (int32_t x = box.Left; x < reach; ++x) EXPECT_EQ(framed.Canvas().Pixel(x, middle), clBlack) << x;
+      const bool room = box.Right - box.Left > 2 * width && box.Bottom - box.Top > 2 * width;
+      if (reach < box.Right) {
+        EXPECT_EQ(framed.Canvas().Pixel(reach, middle), room ? clRed : clBlack);
+      }
+    }
+  }
+  // A pen wider than the box covers all of its figure.
+  TBitmap narrow(9, 6);
+  Prepared(narrow).Canvas().Pen().SetStyle(psInsideFrame);
+  narrow.Canvas().Pen().SetWidth(7);
+  narrow.Canvas().Ellipse(1, 1, 8, 4);
+  narrow.Canvas().Rectangle(1, 4, 5, 6);
+  EXPECT_EQ(Picture(narrow), Rows({".........", "..#####..", ".#######.", "..#####..", ".####....", ".####...."}));
 }
 
 TEST(CanvasShape, PolygonFillsFromTheCeilingOfTheLeftEdgeToTheCeilingOfTheRightEdgeMinusOne) {
@@ -189,6 +316,44 @@ TEST(CanvasShape, ArcRunsCounterClockwiseFromTheStartRayToTheEndRay) {
   // Half a turn from east to west is the upper half; equal rays give the whole outline.
   for (const TPoint p : ArcPixels(east, west)) EXPECT_LE(p.Y, 4) << p.X << ", " << p.Y;
   EXPECT_EQ(ArcPixels(east, TPoint{50, 4}), CircleOutline());
+}
+
+// Pixels drawn by `draw` on a bitmap large enough for the random figures below.
+template <class Draw>
+std::vector<TPoint> Inked(int32_t pen_width, Draw draw) {
+  TBitmap bmp(40, 40);
+  bmp.Canvas().Brush().SetStyle(bsClear);
+  bmp.Canvas().Pen().SetWidth(pen_width);
+  draw(bmp.Canvas());
+  return InkedPixels(bmp);
+}
+
+TEST(CanvasShape, ArcIsThePartOfTheEllipseOutlineBetweenItsDirections) {
+  std::mt19937 random(20261213);
+  std::uniform_int_distribution<int32_t> corner(-8, 47);
+  std::uniform_int_distribution<int32_t> direction(-300, 300);
+  std::uniform_int_distribution<int32_t> width(1, 4);
+  for (int n = 0; n < 400; ++n) {
+    const TRect box{corner(random), corner(random), corner(random), corner(random)};
+    const TPoint start{direction(random), direction(random)};
+    const TPoint end{direction(random), direction(random)};
+    const int32_t pen = n < 200 ? 1 : width(random);
+    SCOPED_TRACE(::testing::Message() << "box " << box.Left << ", " << box.Top << ", " << box.Right << ", "
+                                      << box.Bottom << " from " << start.X << ", " << start.Y << " to " << end.X
+                                      << ", " << end.Y << " pen " << pen);
+    const std::vector<TPoint> outline =
+        Inked(pen, [&](TCanvas& c) { c.Ellipse(box.Left, box.Top, box.Right, box.Bottom); });
+    const auto arc = [&](TPoint from, TPoint to) {
+      return Inked(pen, [&](TCanvas& c) { c.Arc(box.Left, box.Top, box.Right, box.Bottom, from.X, from.Y, to.X, to.Y); });
+    };
+    const std::vector<TPoint> there = arc(start, end);
+    const std::vector<TPoint> back = arc(end, start);
+    for (const TPoint p : there) ASSERT_TRUE(std::binary_search(outline.begin(), outline.end(), p, RowOrder)) << p.X << ", " << p.Y;
+    // The way there and the way back together make up the whole outline.
+    std::vector<TPoint> both;
+    std::set_union(there.begin(), there.end(), back.begin(), back.end(), std::back_inserter(both), RowOrder);
+    EXPECT_EQ(both, outline);
+  }
 }
 
 TEST(CanvasShape, OriginShiftsAndClipRectLimitsEveryFigure) {
