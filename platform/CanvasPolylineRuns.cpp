@@ -67,7 +67,8 @@ void StrokeColumnRuns(const TSurface& surface, const TStroke& stroke, const TCan
       continue;
     }
     const TPoint from = points[i - 1];
-    WriteColumn(surface, canvas, run, pixel);
+    // A chain of one row is just where the segment leaving it starts.
+    if (run.Lo != run.Hi) WriteColumn(surface, canvas, run, pixel);
     StrokeSegment(surface, stroke, ToDevice(canvas, from), ToDevice(canvas, to), 0);
     chain_start = i;
     run = TColumnRun{to.X, to.Y, to.Y};
