@@ -24,6 +24,7 @@
 #include "chart/BakGndImg.h"
 #include "chart/ItemRenderState.h"
 #include "chart/JointLayers.h"
+#include "chart/LayerMapping.h"
 #include "chart/LongTextArray.h"
 #include "chart/MouseState.h"
 #include "chart/PlChartItem.h"
@@ -62,9 +63,6 @@ enum TplLayout : uint8_t {
   pll_X2Both_Y2Both
 };
 
-// The pixel WorldToPixel gives for a coordinate that is not a number or infinite; callers that
-// draw skip such points (a polyline breaks there).
-constexpr int32_t kNoPixel = INT32_MIN;
 
 // One point of the free-hand mouse trace, in world coordinates of the active layer.
 struct TMouseTracePoint {
@@ -291,7 +289,12 @@ class TCustomPlotra : public TCustomControl {
   const TLayerTransform& Transform(int32_t layer) const { return transform_[LayerIndex(layer)]; }
   // World to control pixels of a layer (clamped to 1 ... 16); a coordinate that is not finite
   // gives kNoPixel, huge ones saturate to the 32-bit range.
-  void WorldToPixel(int32_t layer, double x, double y, int32_t& pixel_x, int32_t& pixel_y) const;
+  void WorldToPixel(int32_t layer, double x, double y, int32_t& pixel_x, int32_t& pixel_y) const {
+    const int32_t i = LayerIndex(layer);
+    const TLayerTransform& t = transform_[static_cast<size_t>(i)];
+    pixel_x = MapCoordinate(*x_settings_[i], t.Kx, t.Ox, x, 0, Width());
+    pixel_y = MapCoordinate(*y_settings_[i], t.Ky, t.Oy, y, Height(), 0);
+  }
   // Control pixels to world coordinates of a layer (clamped to 1 ... 16).
   void PixelToWorld(int32_t layer, int32_t pixel_x, int32_t pixel_y, double& x, double& y) const;
   // Screen aspect values for the isometric mode.

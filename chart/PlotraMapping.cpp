@@ -9,9 +9,6 @@ namespace vexa {
 
 namespace {
 
-constexpr double kLogFloor = TScaleProps::kLogFloor;
-constexpr long double kPixelLimit = 2147483647.0L;
-
 // Offset and factor that map `low` to pixel `from` and `high` to pixel `to` (in the natural
 // logarithm of the value on a logarithmic axis). A collapsed side (no pixels, or both ends at
 // one value) maps everything to `centre` instead of dividing by zero.
@@ -38,21 +35,6 @@ void AxisCoefficients(const TScaleProps& s, long double from, long double to, lo
   o = (high * from - low * to) / (high - low);
 }
 
-// A computed pixel as an integer: limited to the 32-bit range and rounded half to even.
-int32_t PixelOf(long double p) {
-  if (std::isnan(p)) return kNoPixel;
-  return RoundInt(std::clamp(p, -kPixelLimit, kPixelLimit));
-}
-
-// One coordinate: kNoPixel when it is not finite, the fixed edge pixel for values at or below
-// the floor of a logarithmic axis, else the mapped value.
-int32_t MapCoordinate(const TScaleProps& s, long double k, long double o, double v, int32_t floor_pixel) {
-  if (!std::isfinite(v)) return kNoPixel;
-  if (!s.Logarithmic()) return PixelOf(k * v + o);
-  if (v > kLogFloor) return PixelOf(std::log(static_cast<long double>(v)) * k + o);
-  return floor_pixel;
-}
-
 }  // namespace
 
 void TCustomPlotra::UpdateTransform() {
@@ -69,17 +51,6 @@ void TCustomPlotra::UpdateTransform() {
     AxisCoefficients(*y_settings_[i], bottom, top, bottom - top, Height() / 2.0L, t.Ky, t.Oy);
   }
   transform_ = next;
-}
-
-void TCustomPlotra::WorldToPixel(int32_t layer, double x, double y, int32_t& pixel_x, int32_t& pixel_y) const {
-  const int32_t i = LayerIndex(layer);
-  const TLayerTransform& t = transform_[static_cast<size_t>(i)];
-  const TScaleProps& xs = *x_settings_[i];
-  const TScaleProps& ys = *y_settings_[i];
-  const bool x_rising = xs.RangeHigh() >= xs.RangeLow();
-  const bool y_rising = ys.RangeHigh() >= ys.RangeLow();
-  pixel_x = MapCoordinate(xs, t.Kx, t.Ox, x, x_rising ? 0 : Width());
-  pixel_y = MapCoordinate(ys, t.Ky, t.Oy, y, y_rising ? Height() : 0);
 }
 
 namespace {

@@ -21,9 +21,29 @@ constexpr Int ToIntegral(long double value) {
   return static_cast<Int>(value);
 }
 
-// Round half to even (banker's rounding), saturating like ToIntegral.
-inline int64_t Round(long double value) { return ToIntegral<int64_t>(std::nearbyint(value)); }
-inline int32_t RoundInt(long double value) { return ToIntegral<int32_t>(std::nearbyint(value)); }
+// The nearest integer, halves to even, as a real. Adding and taking away 2^63 leaves the value
+// rounded to an integer by the default rounding mode of the 64-bit mantissa; std::nearbyint
+// does the same but saves and restores the floating-point environment, which costs more than a
+// whole world-to-pixel mapping. Values from 2^63 on (and infinities, not-a-number) are left.
+inline long double RoundHalfEven(long double value) {
+  constexpr long double kShift = 0x1p63L;
+  if (!(std::fabs(value) < kShift)) return value;
+  return value >= 0 ? (value + kShift) - kShift : (value - kShift) + kShift;
+}
+
+// Round half to even (banker's rounding), saturating like ToIntegral. A rounded value within
+// 2^53 is exact as a double, whose conversion to an integer needs no switch of the x87 rounding
+// mode as a long double's does.
+inline int64_t Round(long double value) {
+  const long double r = RoundHalfEven(value);
+  if (std::fabs(r) < 0x1p53L) return static_cast<int64_t>(static_cast<double>(r));
+  return ToIntegral<int64_t>(r);
+}
+inline int32_t RoundInt(long double value) {
+  const long double r = RoundHalfEven(value);
+  if (r >= -2147483648.0L && r <= 2147483647.0L) return static_cast<int32_t>(static_cast<double>(r));
+  return ToIntegral<int32_t>(r);
+}
 
 // Truncation toward zero, saturating like ToIntegral.
 inline int64_t Trunc(long double value) { return ToIntegral<int64_t>(value); }

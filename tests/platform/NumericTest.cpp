@@ -11,7 +11,9 @@ namespace {
 TEST(Numeric, RoundIsHalfToEvenAndTruncGoesTowardZero) {
   struct Case { long double v; int64_t round; int64_t trunc; };
   for (const Case& c : {Case{0.5L, 0, 0}, Case{1.5L, 2, 1}, Case{2.5L, 2, 2}, Case{-0.5L, 0, 0},
-                        Case{-1.5L, -2, -1}, Case{-2.7L, -3, -2}}) {
+                        Case{-1.5L, -2, -1}, Case{-2.7L, -3, -2}, Case{0x1p52L + 0.5L, int64_t{1} << 52, int64_t{1} << 52},
+                        Case{-(0x1p52L + 1.5L), -(int64_t{1} << 52) - 2, -(int64_t{1} << 52) - 1},
+                        Case{0x1p62L + 0.5L, int64_t{1} << 62, int64_t{1} << 62}, Case{0.49999999999999997L, 0, 0}}) {
     EXPECT_EQ(Round(c.v), c.round) << static_cast<double>(c.v);
     EXPECT_EQ(Trunc(c.v), c.trunc) << static_cast<double>(c.v);
   }
