@@ -1,12 +1,13 @@
-// Time Series Plot: sets the application title, creates the main form and runs it in a real
-// window. With VEXA_SCREENSHOT=path set it saves the window as PNG once painted and ends.
+// Time Series Plot: sets the application title, creates the main window from its stored layout
+// and runs it in a real window. With VEXA_SCREENSHOT=path set it saves the window as PNG once painted and ends.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include <QApplication>
 
-#include "app/DemoForm.h"
+#include "app/Form1.h"
+#include "app/Program.h"
 #include "app/Screenshot.h"
 #include "platform/Application.h"
 #include "platform/qt/QtHost.h"
@@ -49,13 +50,12 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previous);
     vexa::TQtHost host;
 
-    vexa::Application().SetTitle("Mouse Labels / Printout");
-    vexa::TDemoForm* form = nullptr;
-    vexa::Application().CreateForm(form);
+    vexa::StartProgram();
     if (const char* path = std::getenv("VEXA_SCREENSHOT"); path != nullptr && *path != '\0') {
-      vexa::SaveScreenshotOncePainted(host, *form, path);
+      vexa::SaveScreenshotOncePainted(host, *vexa::Form1, path);
     }
     vexa::Application().Run();
+    vexa::EndProgram();
     return vexa::ScreenshotFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "timeseries-plot: %s\n", e.what());

@@ -98,9 +98,12 @@ void TQtHost::ShowWindow(TForm& form, bool visible) {
   if (window == nullptr) return;
   window->setVisible(visible);
   if (visible) {
-    // Showing a window activates it, as on the desktop the program was made for.
+    // Showing a window activates it, as on the desktop the program was made for. The window
+    // system grants that later; the form hears of it now, before its first paint, as it does
+    // there and on the headless host.
     window->raise();
     window->activateWindow();
+    form.HostActivate(true);
   }
 }
 

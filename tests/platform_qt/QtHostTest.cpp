@@ -10,9 +10,10 @@
 #include <QTimer>
 
 #include "XServer.h"
-#include "app/DemoForm.h"
 #include "platform/Application.h"
+#include "platform/Forms.h"
 #include "platform/Screen.h"
+#include "platform/StdCtrls.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtHost.h"
 
@@ -25,10 +26,71 @@ using test::WaitUntil;
 using test::XDoTool;
 using test::XDoToolMoveTo;
 
+constexpr int32_t kGridStep = 40;
+constexpr TColor kGridColor = 0xE0E0E0;
+
+// A white picture with an optional grid of vertical and horizontal lines.
+class TPicture : public TCustomControl {
+ public:
+  explicit TPicture(TComponent* owner) : TCustomControl(owner) { SetColor(clWhite); }
+  void SetShowGrid(bool value) {
+    show_grid_ = value;
+    Invalidate();
+  }
+
+ protected:
+  void Paint() override {
+    TCanvas& canvas = Canvas();
+    canvas.Brush().SetColor(Color());
+    canvas.FillRect(ClientRect());
+    if (!show_grid_) return;
+    canvas.Pen().SetColor(kGridColor);
+    for (int32_t x = kGridStep; x < Width(); x += kGridStep) {
+      canvas.MoveTo(x, 0);
+      canvas.LineTo(x, Height());
+    }
+    for (int32_t y = kGridStep; y < Height(); y += kGridStep) {
+      canvas.MoveTo(0, y);
+      canvas.LineTo(Width(), y);
+    }
+  }
+
+ private:
+  bool show_grid_ = false;
+};
+
+// The picture, a check box that switches its grid and a button that closes the window.
+class TTestWindow : public TForm {
+ public:
+  explicit TTestWindow(TComponent* owner) : TForm(owner) {
+    SetCaption("Qt host test");
+    SetBounds(100, 100, 480, 320);
+    Picture = Place(new TPicture(this), 8, 8, 464, 264);
+    GridBox = Place(new TCheckBox(this), 8, 286, 120, 20);
+    GridBox->SetCaption("Show grid");
+    GridBox->OnClick = [this](TObject*) { Picture->SetShowGrid(GridBox->Checked()); };
+    DoneButton = Place(new TButton(this), 392, 282, 80, 28);
+    DoneButton->SetCaption("Done");
+    DoneButton->OnClick = [this](TObject*) { Close(); };
+  }
+
+  TPicture* Picture;
+  TCheckBox* GridBox;
+  TButton* DoneButton;
+
+ private:
+  template <typename T>
+  T* Place(T* control, int32_t left, int32_t top, int32_t width, int32_t height) {
+    control->SetParent(this);
+    control->SetBounds(left, top, width, height);
+    return control;
+  }
+};
+
 class QtHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TDemoForm>(nullptr);
+    form_ = std::make_unique<TTestWindow>(nullptr);
     form_->Show();
     window_ = host_.Window(*form_);
     ASSERT_NE(window_, nullptr);
@@ -40,13 +102,13 @@ class QtHostTest : public ::testing::Test {
   uint32_t ScreenPixel(int x, int y) const { return GrabScreen(*window_).pixel(x, y) & 0xFFFFFF; }
 
   TQtHost host_;
-  std::unique_ptr<TDemoForm> form_;
+  std::unique_ptr<TTestWindow> form_;
   TFormWindow* window_ = nullptr;
 };
 
 TEST_F(QtHostTest, CheckBoxFollowsClickAndSpaceOnScreen) {
-  const TDemoPicture& picture = *form_->Picture;
-  // A point on the picture's first vertical grid line, clear of the wave.
+  const TPicture& picture = *form_->Picture;
+  // A point on the picture's first vertical grid line.
   const int grid_x = picture.Left() + 40;
   const int grid_y = picture.Top() + 100;
   EXPECT_EQ(ScreenPixel(grid_x, grid_y), 0xFFFFFFu);
@@ -68,7 +130,7 @@ TEST_F(QtHostTest, CheckBoxFollowsClickAndSpaceOnScreen) {
 
 TEST_F(QtHostTest, DoubleClickAndCaptureArriveAsTheFormExpects) {
   std::vector<std::string> log;
-  TDemoPicture& picture = *form_->Picture;
+  TPicture& picture = *form_->Picture;
   auto name = [](TMouseButton b, TShiftState s) {
     return std::string(b == mbLeft ? "L" : "?") + (s.contains(ssDouble) ? " double" : "") +
            (s.contains(ssLeft) ? " held" : "");
@@ -190,6 +252,20 @@ TEST_F(QtHostTest, WindowResizedByTheUserResizesTheForm) {
   window_->resize(400, 250);
   ASSERT_TRUE(WaitUntil([this] { return form_->Width() == 400 && form_->Height() == 250; }));
   EXPECT_TRUE(WaitUntil([this] { return ScreenShowsForm(*window_, *form_); }));
+}
+
+// What the window shows first is what its activation handler made of it.
+TEST(QtHostShow, ShowingAWindowActivatesItBeforeItsFirstPaint) {
+  TQtHost host;
+  TForm form(nullptr);
+  form.SetBounds(50, 50, 200, 100);
+  std::vector<std::string> log;
+  form.OnShow = [&](TObject*) { log.push_back("show"); };
+  form.OnActivate = [&](TObject*) { log.push_back("activate"); };
+  form.OnPaint = [&](TObject*) { log.push_back("paint"); };
+  form.Show();
+  EXPECT_EQ(log, (std::vector<std::string>{"show", "activate", "paint"}));
+  EXPECT_TRUE(form.Active());
 }
 
 TEST(QtHostLoop, QuitEndsTheLoopOrPreventsIt) {

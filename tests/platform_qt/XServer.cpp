@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kServerStartMilliseconds = 20000;
 
-int Spawn(std::vector<std::string> args, const posix_spawn_file_actions_t* actions) {
+int SpawnWith(std::vector<std::string> args, const posix_spawn_file_actions_t* actions) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -46,6 +46,29 @@ std::string ReadDisplayNumber(int fd) {
   return number;
 }
 
+// Runs xdotool and collects what it prints; true when it exited with status 0.
+bool RunXDoTool(const std::vector<std::string>& args, std::string& output) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+  posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+  std::vector<std::string> command{"xdotool"};
+  command.insert(command.end(), args.begin(), args.end());
+  const int pid = SpawnWith(command, &actions);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe_fds[1]);
+  char buffer[256];
+  for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
+  close(pipe_fds[0]);
+  if (pid <= 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!output.empty() && output.back() == '\n') output.pop_back();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 TXServer::TXServer() {
@@ -54,7 +77,7 @@ TXServer::TXServer() {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
-  pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", "800x600x24", "-nolisten", "tcp"},
+  pid_ = SpawnWith({"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
                &actions);
   posix_spawn_file_actions_destroy(&actions);
   close(pipe_fds[1]);
@@ -76,14 +99,16 @@ void TXServer::Stop() {
   pid_ = -1;
 }
 
+int SpawnProcess(std::vector<std::string> args) { return SpawnWith(std::move(args), nullptr); }
+
 bool XDoTool(const std::vector<std::string>& args) {
-  std::vector<std::string> command{"xdotool"};
-  command.insert(command.end(), args.begin(), args.end());
-  const int pid = Spawn(command, nullptr);
-  if (pid <= 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::string output;
+  return RunXDoTool(args, output);
+}
+
+std::string XDoToolOutput(const std::vector<std::string>& args) {
+  std::string output;
+  return RunXDoTool(args, output) ? output : std::string();
 }
 
 bool WaitUntil(const std::function<bool()>& done, int timeout_ms) {

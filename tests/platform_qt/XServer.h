@@ -30,8 +30,12 @@ class TXServer {
   std::string display_;
 };
 
+// Starts a program (searched in PATH) with the current environment; its process id, or -1.
+int SpawnProcess(std::vector<std::string> args);
 // Runs xdotool with `args` on the current DISPLAY and waits for it; true when it succeeded.
 bool XDoTool(const std::vector<std::string>& args);
+// As XDoTool, returning what it printed (without the last line feed); empty when it failed.
+std::string XDoToolOutput(const std::vector<std::string>& args);
 // Processes Qt events until `done` holds or `timeout_ms` has passed; returns `done()`.
 bool WaitUntil(const std::function<bool()>& done, int timeout_ms = 10000);
 // The window as the X server shows it.

@@ -1,0 +1,72 @@
+// The program's window through the headless host, after 1 activation (802 items) and after 1000
+// (802 000 items): one move of the pointer over the chart (the chart's handling, the window's
+// handler with its two readout repaints and the crosshair refresh, the compose of the window)
+// and one pan step of a left-button drag (new ranges, a full repaint of the chart, the compose).
+#include <benchmark/benchmark.h>
+
+#include "app/Form1.h"
+#include "app/Program.h"
+#include "chart/Plotra.h"
+#include "platform/Application.h"
+#include "platform/HeadlessHost.h"
+#include "platform/Random.h"
+
+namespace vexa {
+namespace {
+
+// The program started on a headless host and activated `activations` times.
+class TStartedProgram {
+ public:
+  explicit TStartedProgram(int64_t activations) {
+    Application().SetHost(&host_);
+    SetRandSeed(0);
+    StartProgram();
+    Application().Run();
+    for (int64_t i = 1; i < activations; ++i) {
+      host_.Deactivate(*Form1);
+      host_.Activate(*Form1);
+    }
+  }
+  ~TStartedProgram() {
+    EndProgram();
+    Application().SetHost(nullptr);
+  }
+  THeadlessHost& Host() { return host_; }
+  TForm1& Form() { return *Form1; }
+
+ private:
+  THeadlessHost host_;
+};
+
+// Two points of the chart area, in the window's client coordinates.
+constexpr int32_t kAX = 10 + 150;
+constexpr int32_t kAY = 10 + 120;
+constexpr int32_t kBX = 10 + 250;
+constexpr int32_t kBY = 10 + 200;
+
+void BM_MouseMoveOverChart(benchmark::State& state) {
+  TStartedProgram program(state.range(0));
+  bool at_a = false;
+  for (auto _ : state) {
+    at_a = !at_a;
+    program.Host().MouseMove(program.Form(), at_a ? kAX : kBX, at_a ? kAY : kBY);
+  }
+  state.counters["items"] = program.Form().Plotra1->ItemCount();
+}
+BENCHMARK(BM_MouseMoveOverChart)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_PanStep(benchmark::State& state) {
+  TStartedProgram program(state.range(0));
+  program.Host().MouseDown(program.Form(), kAX, kAY);
+  bool at_a = true;
+  for (auto _ : state) {
+    at_a = !at_a;
+    program.Host().MouseMove(program.Form(), at_a ? kAX : kBX, at_a ? kAY : kBY);
+  }
+  program.Host().MouseUp(program.Form(), kAX, kAY);
+  state.counters["items"] = program.Form().Plotra1->ItemCount();
+}
+BENCHMARK(BM_PanStep)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vexa

@@ -1,0 +1,148 @@
+// The program as a user meets it: its own process with a real window on a private X server,
+// the real pointer moved and dragged with xdotool, the window read back from the screen.
+// With VEXA_SCREENSHOT_OUT=<file.png> set, the window with the pointer over the chart is saved
+// there (the README's screenshot).
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include "XServer.h"
+
+namespace vexa {
+namespace {
+
+using test::WaitUntil;
+using test::XDoTool;
+using test::XDoToolOutput;
+
+constexpr int kStartMilliseconds = 60000;
+constexpr QRgb kTeal = 0x008080;
+constexpr QRgb kBlue = 0x0000FF;
+// Where the stored layout puts the chart, its chart area and the controls beside it (client
+// coordinates).
+const QRect kChart(10, 10, 431, 351);
+const QRect kChartArea(65, 32, 371, 289);
+const QRect kXAxisLabels(65, 322, 371, 36);
+const QRect kReadouts(456, 32, 161, 54);
+const QPoint kDone(464 + 72, 316 + 20);
+
+// The program's process; killed if a test leaves it running.
+class TProgram {
+ public:
+  TProgram() : pid_(test::SpawnProcess({VEXA_PROGRAM})) {}
+  ~TProgram() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  bool Started() const { return pid_ > 0; }
+  // The exit status once the process has ended, within `timeout_ms`; nothing when it did not.
+  std::optional<int> ExitStatus(int timeout_ms) {
+    std::optional<int> status;
+    WaitUntil(
+        [&] {
+          int raw = 0;
+          if (waitpid(pid_, &raw, WNOHANG) != pid_) return false;
+          pid_ = -1;
+          status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+          return true;
+        },
+        timeout_ms);
+    return status;
+  }
+
+ private:
+  int pid_;
+};
+
+class ProgramWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(program_.Started());
+    window_ = XDoToolOutput({"search", "--sync", "--onlyvisible", "--name", "^Time Series Plot$"});
+    ASSERT_FALSE(window_.empty());
+    std::istringstream geometry(XDoToolOutput({"getwindowgeometry", "--shell", window_}));
+    for (std::string line; std::getline(geometry, line);) {
+      if (line.starts_with("X=")) origin_.setX(std::stoi(line.substr(2)));
+      if (line.starts_with("Y=")) origin_.setY(std::stoi(line.substr(2)));
+    }
+    // Painted once the first series shows in the chart area.
+    ASSERT_TRUE(WaitUntil([&] { return Count(Shot(), kChartArea, kBlue) > 100; }, kStartMilliseconds));
+  }
+
+  QImage Shot() const {
+    return QGuiApplication::primaryScreen()->grabWindow(0, origin_.x(), origin_.y(), 628, 397).toImage().convertToFormat(
+        QImage::Format_RGB32);
+  }
+  static int Count(const QImage& image, const QRect& area, QRgb colour) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == colour;
+    }
+    return n;
+  }
+  static bool Differs(const QImage& a, const QImage& b, const QRect& area) { return a.copy(area) != b.copy(area); }
+  // The crosshair's vertical and horizontal lines run through `at` across most of the chart area.
+  static bool CrossHairAt(const QImage& image, QPoint at) {
+    const QRect column(at.x(), kChartArea.top(), 1, kChartArea.height());
+    const QRect row(kChartArea.left(), at.y(), kChartArea.width(), 1);
+    return Count(image, column, kTeal) > kChartArea.height() / 2 && Count(image, row, kTeal) > kChartArea.width() / 2;
+  }
+  std::vector<std::string> MoveTo(QPoint p) const {
+    return {"mousemove", "--sync", std::to_string(origin_.x() + p.x()), std::to_string(origin_.y() + p.y())};
+  }
+  bool Run(std::vector<std::vector<std::string>> steps) const {
+    std::vector<std::string> args;
+    for (const auto& step : steps) args.insert(args.end(), step.begin(), step.end());
+    return XDoTool(args);
+  }
+
+  TProgram program_;
+  std::string window_;
+  QPoint origin_;
+};
+
+TEST_F(ProgramWindowTest, PointerDragAndDoneInARealWindow) {
+  EXPECT_EQ(XDoToolOutput({"getwindowname", window_}), "Time Series Plot");
+  const QImage start = Shot();
+
+  // The pointer over the chart: crosshair at the pointer, readouts with numbers.
+  const QPoint over(kChart.left() + 200, kChart.top() + 150);
+  ASSERT_TRUE(Run({MoveTo(over)}));
+  QImage pointed;
+  ASSERT_TRUE(WaitUntil([&] { return CrossHairAt(pointed = Shot(), over); }, kStartMilliseconds));
+  EXPECT_TRUE(Differs(start, pointed, kReadouts));
+  if (const char* path = std::getenv("VEXA_SCREENSHOT_OUT"); path != nullptr && *path != '\0') {
+    EXPECT_TRUE(pointed.save(path, "PNG")) << path;
+  }
+
+  // A left-button drag pans: the axis labels move, the crosshair follows the pointer.
+  const QPoint to(over.x() - 60, over.y() + 40);
+  ASSERT_TRUE(Run({{"mousedown", "1"}, MoveTo({over.x() - 30, over.y() + 20}), MoveTo(to), {"mouseup", "1"}}));
+  QImage panned;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        panned = Shot();
+        return CrossHairAt(panned, to) && Differs(pointed, panned, kXAxisLabels);
+      },
+      kStartMilliseconds));
+
+  // "Done" ends the program with status 0.
+  ASSERT_TRUE(Run({MoveTo(kDone), {"click", "1"}}));
+  EXPECT_EQ(program_.ExitStatus(kStartMilliseconds), std::optional<int>(0));
+}
+
+}  // namespace
+}  // namespace vexa
