@@ -116,21 +116,26 @@ class ProgramWindowTest : public ::testing::Test {
 
 TEST_F(ProgramWindowTest, PointerDragAndDoneInARealWindow) {
   EXPECT_EQ(XDoToolOutput({"getwindowname", window_}), "Time Series Plot");
-  const QImage start = Shot();
+  const QImage first = Shot();
 
   // The pointer over the chart: crosshair at the pointer, readouts with numbers.
   const QPoint over(kChart.left() + 200, kChart.top() + 150);
   ASSERT_TRUE(Run({MoveTo(over)}));
   QImage pointed;
   ASSERT_TRUE(WaitUntil([&] { return CrossHairAt(pointed = Shot(), over); }, kStartMilliseconds));
-  EXPECT_TRUE(Differs(start, pointed, kReadouts));
+  EXPECT_TRUE(Differs(first, pointed, kReadouts));
   if (const char* path = std::getenv("VEXA_SCREENSHOT_OUT"); path != nullptr && *path != '\0') {
     EXPECT_TRUE(pointed.save(path, "PNG")) << path;
   }
 
-  // A left-button drag pans: the axis labels move, the crosshair follows the pointer.
-  const QPoint to(over.x() - 60, over.y() + 40);
-  ASSERT_TRUE(Run({{"mousedown", "1"}, MoveTo({over.x() - 30, over.y() + 20}), MoveTo(to), {"mouseup", "1"}}));
+  // A left-button drag pans: the axis labels move, the crosshair follows the pointer. The drag
+  // starts at the first move with the button held; the window system may merge moves that queue
+  // up, so the next waits until the program has seen the first.
+  const QPoint drag_start(over.x() - 30, over.y() + 20);
+  ASSERT_TRUE(Run({{"mousedown", "1"}, MoveTo(drag_start)}));
+  ASSERT_TRUE(WaitUntil([&] { return CrossHairAt(Shot(), drag_start); }, kStartMilliseconds));
+  const QPoint to(drag_start.x() - 60, drag_start.y() + 40);
+  ASSERT_TRUE(Run({MoveTo(to), {"mouseup", "1"}}));
   QImage panned;
   EXPECT_TRUE(WaitUntil(
       [&] {
