@@ -100,15 +100,7 @@ void TItemRenderer::Render(const TplChartItem& item, int32_t index, bool is_anno
     canvas_.Pen().SetWidth(item.LineWidth);
   }
   switch (kind) {
-    case ikDrawTo: {
-      TPoint p;
-      if (CanvasPoint(item, item.X, item.Y, OnePointReading(item.CoordMode), p)) {
-        DrawTowards(item, p);
-      } else {
-        BreakPolyline();
-      }
-      return;
-    }
+    case ikDrawTo: DrawToItem(item); return;
     case ikDrawRel: DrawRel(item); return;
     case ikMark: DrawMarkItem(item); return;
     case ikLine:
@@ -254,7 +246,28 @@ void TItemRenderer::SetFillBrush(const TplChartItem& item) {
 
 // --- Polyline batch
 
-void TItemRenderer::DrawTowards(const TplChartItem& item, TPoint p) {
+// The path of every point of a long series, kept free of calls: a world point is mapped here,
+// the other readings go through CanvasPoint.
+void TItemRenderer::DrawToItem(const TplChartItem& item) {
+  const TPointReading how = OnePointReading(item.CoordMode);
+  TPoint p;
+  if (how.X == rdWorld && how.Y == rdWorld) {
+    int32_t px = 0;
+    int32_t py = 0;
+    chart_.WorldToPixel(item.Layer, item.X, item.Y, px, py);
+    if (px == kNoPixel || py == kNoPixel) {
+      BreakPolyline();
+      return;
+    }
+    p = {ClampCoordinate(int64_t{px} - chart_.MarginLeft() + offs_x_), ClampCoordinate(int64_t{py} - chart_.MarginTop() + offs_y_)};
+  } else if (!CanvasPoint(item, item.X, item.Y, how, p)) {
+    BreakPolyline();
+    return;
+  }
+  DrawTowards(item, p);
+}
+
+inline void TItemRenderer::DrawTowards(const TplChartItem& item, TPoint p) {
   const TPenCache& cache = state_.PenCache;
   const TColor pen = PenColorOf(item);
   if (cache.PenColor != pen || cache.PenStyle != item.PenStyle || cache.BrushColor != item.FillColor) {

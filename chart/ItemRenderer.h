@@ -57,6 +57,7 @@ class TItemRenderer {
   void SetFillBrush(const TplChartItem& item);
 
   void Flush() { state_.Polyline.Flush(canvas_); }
+  void DrawToItem(const TplChartItem& item);
   // Joins the polyline batch with `p`; flushes first when the pen changes.
   void DrawTowards(const TplChartItem& item, TPoint p);
   // Ends the run: the next point starts a new one.
