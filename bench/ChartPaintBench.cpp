@@ -114,5 +114,25 @@ BENCHMARK(DenseSeries)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
+// The floor under DenseSeries/1000000 on this machine: one pass over the records reading the
+// fields the renderer reads, without drawing. Its time tells how loaded the machine is.
+void ReadRecords(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  auto chart = ProgramChart(n);
+  chart->SetAllocSize(n);
+  for (int32_t i = 1; i < n; ++i) chart->DrawTo(i, NoisySeries(400.0 * i / n));
+  const TPlItemContainer& items = chart->Items();
+  for (auto _ : state) {
+    double sum = 0.0;
+    for (int32_t i = 0; i < chart->ItemCount(); ++i) {
+      const TplChartItem& item = items[i];
+      sum += item.X + item.Y + item.ItemClass + item.Kind + item.Layer + item.Color + item.CoordMode;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(ReadRecords)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
 }  // namespace
 }  // namespace vexa
