@@ -1,6 +1,7 @@
 // The four crosshairs: drawn last, on ControlBitmap only, so that moving one costs copies of
 // the parts of the picture it covered instead of a new rendering of the chart.
 #include <algorithm>
+#include <cstddef>
 
 #include "chart/Plotra.h"
 
@@ -41,40 +42,64 @@ void TCustomPlotra::SetCrossHairAttr(int32_t index, TColor color, TCrossHMode mo
 void TCustomPlotra::RefreshCrossHairs() {
   // Before the first paint, and while painting waits, there is no picture to show.
   if (!CanPaint()) return;
+  RestoreUnderCrossHairs();
+  // ChartBitmap may have been drawn on since it was copied: those parts again.
   TBitmap& chart = *chart_bitmap_;
   TCanvas& control = control_bitmap_->Canvas();
-  const TRect area = Rect(margin_left_, margin_top_, SaturatePixel(int64_t{margin_left_} + chart.Width()),
-                          SaturatePixel(int64_t{margin_top_} + chart.Height()));
-  // ControlBitmap's chart area differs from ChartBitmap only under the last crosshairs and
-  // where ChartBitmap was written since the last copy.
-  const auto restore = [&](const TRect& r) {
-    control.SetClipRect(r);
-    control.Draw(margin_left_, margin_top_, chart);
-  };
   control.SetCopyMode(cmSrcCopy);
-  for (int32_t i = 0; i < cross_hair_box_count_; ++i) restore(cross_hair_boxes_[static_cast<size_t>(i)]);
   for (const TRect& r : chart.ChangedRects()) {
-    restore(Rect(SaturatePixel(int64_t{r.Left} + area.Left), SaturatePixel(int64_t{r.Top} + area.Top),
-                 SaturatePixel(int64_t{r.Right} + area.Left), SaturatePixel(int64_t{r.Bottom} + area.Top)));
+    control.SetClipRect(Rect(SaturatePixel(int64_t{r.Left} + margin_left_), SaturatePixel(int64_t{r.Top} + margin_top_),
+                             SaturatePixel(int64_t{r.Right} + margin_left_),
+                             SaturatePixel(int64_t{r.Bottom} + margin_top_)));
+    control.Draw(margin_left_, margin_top_, chart);
   }
   control.ResetClipRect();
   chart.ForgetChanges();
   PresentControlBitmap();
 }
 
+void TCustomPlotra::RestoreUnderCrossHairs() {
+  TBitmap& bitmap = *control_bitmap_;
+  for (int32_t i = cross_hair_save_count_ - 1; i >= 0; --i) {
+    const TSavedPixels& saved = cross_hair_saves_[static_cast<size_t>(i)];
+    const TRect& r = saved.Box;
+    // The bitmap keeps its size between paints; a box of an earlier size is not put back.
+    if (r.Right > bitmap.Width() || r.Bottom > bitmap.Height()) continue;
+    uint32_t* bits = bitmap.BitsWithin(r);
+    const auto width = static_cast<size_t>(r.Width());
+    for (int32_t y = r.Top; y < r.Bottom; ++y) {
+      std::copy_n(saved.Pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y - r.Top) * width), width,
+                  bits + static_cast<size_t>(y) * static_cast<size_t>(bitmap.Width()) + static_cast<size_t>(r.Left));
+    }
+  }
+  cross_hair_save_count_ = 0;
+}
+
 template <typename Draw>
-void TCustomPlotra::DrawCrossHairPart(TCanvas& canvas, const TRect& box, bool remember, Draw draw) {
-  if (remember && cross_hair_box_count_ < static_cast<int32_t>(cross_hair_boxes_.size())) {
-    cross_hair_boxes_[static_cast<size_t>(cross_hair_box_count_++)] = box;
+void TCustomPlotra::DrawCrossHairPart(TBitmap& bitmap, const TRect& box, bool remember, Draw draw) {
+  const TRect r = Rect(std::max(box.Left, 0), std::max(box.Top, 0), std::min(box.Right, bitmap.Width()),
+                       std::min(box.Bottom, bitmap.Height()));
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (remember && cross_hair_save_count_ < static_cast<int32_t>(cross_hair_saves_.size())) {
+    TSavedPixels& saved = cross_hair_saves_[static_cast<size_t>(cross_hair_save_count_++)];
+    saved.Box = r;
+    const auto width = static_cast<size_t>(r.Width());
+    saved.Pixels.resize(width * static_cast<size_t>(r.Height()));
+    const TBitmap& source = bitmap;
+    for (int32_t y = r.Top; y < r.Bottom; ++y) {
+      std::copy_n(source.ScanLine(y) + r.Left, width,
+                  saved.Pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y - r.Top) * width));
+    }
   }
   // Drawing within the part's box also makes the bitmap count just that box as changed.
-  canvas.SetClipRect(box);
+  bitmap.Canvas().SetClipRect(r);
   draw();
 }
 
 void TCustomPlotra::DrawCrossHairs(int32_t offs_x, int32_t offs_y, TBitmap& bitmap) {
   const bool remember = &bitmap == control_bitmap_.get() && offs_x == 0 && offs_y == 0;
-  if (remember) cross_hair_box_count_ = 0;
+  // What the last crosshairs covered must be back first, or it would be kept as lying under.
+  if (remember) RestoreUnderCrossHairs();
   if (std::all_of(cross_hairs_.begin(), cross_hairs_.end(), [](const auto& c) { return c->Mode() == chOff; })) return;
   TCanvas& canvas = bitmap.Canvas();
   TPen& pen = canvas.Pen();
@@ -109,7 +134,7 @@ void TCustomPlotra::DrawCrossHairs(int32_t offs_x, int32_t offs_y, TBitmap& bitm
     if ((mode == chHoriz || mode == chBoth) && inside_y) {
       const int64_t x1 = left + h + 1 - offs_x;
       const int64_t x2 = right - h - offs_x;
-      DrawCrossHairPart(canvas, Inflated(x1, cy, x2 + 1, cy + 1, reach), remember, [&] {
+      DrawCrossHairPart(bitmap, Inflated(x1, cy, x2 + 1, cy + 1, reach), remember, [&] {
         canvas.MoveTo(SaturatePixel(x1), SaturatePixel(cy));
         canvas.LineTo(SaturatePixel(x2), SaturatePixel(cy));
       });
@@ -117,7 +142,7 @@ void TCustomPlotra::DrawCrossHairs(int32_t offs_x, int32_t offs_y, TBitmap& bitm
     if ((mode == chVert || mode == chBoth) && inside_x) {
       const int64_t y1 = top + h + 1 - offs_y;
       const int64_t y2 = bottom - h - offs_y;
-      DrawCrossHairPart(canvas, Inflated(cx, y1, cx + 1, y2 + 1, reach), remember, [&] {
+      DrawCrossHairPart(bitmap, Inflated(cx, y1, cx + 1, y2 + 1, reach), remember, [&] {
         canvas.MoveTo(SaturatePixel(cx), SaturatePixel(y1));
         canvas.LineTo(SaturatePixel(cx), SaturatePixel(y2));
       });
@@ -128,7 +153,7 @@ void TCustomPlotra::DrawCrossHairs(int32_t offs_x, int32_t offs_y, TBitmap& bitm
     const int32_t y = SaturatePixel(cy);
     if (mode == chCrossBox) {
       const int32_t arm = kCrossBoxArm;
-      DrawCrossHairPart(canvas, Inflated(cx - arm, cy - arm, cx + arm + 2, cy + arm + 2, reach), remember, [&] {
+      DrawCrossHairPart(bitmap, Inflated(cx - arm, cy - arm, cx + arm + 2, cy + arm + 2, reach), remember, [&] {
         canvas.MoveTo(x - arm, y);
         canvas.LineTo(x + arm + 1, y);
         canvas.MoveTo(x, y - arm);
@@ -141,7 +166,7 @@ void TCustomPlotra::DrawCrossHairs(int32_t offs_x, int32_t offs_y, TBitmap& bitm
         canvas.Rectangle(x - 2, y - 2, x + 3, y + 3);
       });
     } else if (mode == chBox) {
-      DrawCrossHairPart(canvas, Inflated(cx - kBoxHalf, cy - kBoxHalf, cx + kBoxHalf + 1, cy + kBoxHalf + 1, reach),
+      DrawCrossHairPart(bitmap, Inflated(cx - kBoxHalf, cy - kBoxHalf, cx + kBoxHalf + 1, cy + kBoxHalf + 1, reach),
                         remember, [&] {
                           canvas.Brush().SetStyle(bsClear);
                           canvas.Rectangle(x - kBoxHalf, y - kBoxHalf, x + kBoxHalf + 1, y + kBoxHalf + 1);

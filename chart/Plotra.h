@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "axis/Scale.h"
@@ -556,18 +557,24 @@ class TCustomPlotra : public TCustomControl {
   // Draws the crosshairs that are not off onto the bitmap, 4 first so that 1 lies on top; a
   // control point (x, y) lands on (x - offs_x, y - offs_y).
   void DrawCrossHairs(int32_t offs_x, int32_t offs_y, TBitmap& bitmap);
-  // Shows changed crosshairs without rendering the chart again: restores the chart area on
-  // ControlBitmap from ChartBitmap where it can differ, draws the crosshairs and presents.
+  // Shows changed crosshairs without rendering the chart again: puts back what the last
+  // crosshairs covered on ControlBitmap and what was written to ChartBitmap since, draws the
+  // crosshairs and presents.
   void RefreshCrossHairs();
 
  private:
-  // Draws one crosshair part within `box`, which is remembered when drawing on ControlBitmap
-  // so that a refresh restores just that.
+  // Draws one crosshair part within `box`; on ControlBitmap it first keeps the pixels under
+  // the box, so that a refresh puts back just those, in the margins too.
   template <typename Draw>
-  void DrawCrossHairPart(TCanvas& canvas, const TRect& box, bool remember, Draw draw);
-  // What the crosshairs of the last presentation covered on ControlBitmap.
-  std::array<TRect, 2 * kCrossHairCount> cross_hair_boxes_{};
-  int32_t cross_hair_box_count_ = 0;
+  void DrawCrossHairPart(TBitmap& bitmap, const TRect& box, bool remember, Draw draw);
+  // Puts back what lay under the crosshairs of the last presentation, last drawn first.
+  void RestoreUnderCrossHairs();
+  struct TSavedPixels {
+    TRect Box;
+    std::vector<uint32_t> Pixels;
+  };
+  std::array<TSavedPixels, 2 * kCrossHairCount> cross_hair_saves_;
+  int32_t cross_hair_save_count_ = 0;
 
  public:
   // --- End of crosshairs.

@@ -83,11 +83,17 @@ void TCustomPlotra::SyncAllAxes() {
 void TCustomPlotra::AxesChanged(TObject*) {
   const bool suppressed = paint_suppressed_;
   paint_suppressed_ = true;
-  SyncAllAxes();
-  for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
-    const TScaleProps& xs = XSettings(layer);
-    const TScaleProps& ys = YSettings(layer);
-    SetLayerRanges(layer, false, xs.RangeLow(), ys.RangeLow(), xs.RangeHigh(), ys.RangeHigh(), false);
+  try {
+    SyncAllAxes();
+    for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
+      const TScaleProps& xs = XSettings(layer);
+      const TScaleProps& ys = YSettings(layer);
+      SetLayerRanges(layer, false, xs.RangeLow(), ys.RangeLow(), xs.RangeHigh(), ys.RangeHigh(), false);
+    }
+  } catch (...) {
+    // A logarithmic range the mapping refuses: the chart must paint again once it is corrected.
+    paint_suppressed_ = suppressed;
+    throw;
   }
   paint_suppressed_ = suppressed;
   Paint();
@@ -107,13 +113,18 @@ void TCustomPlotra::SetLayerRanges(int32_t layer, bool record_history, long doub
     y_low = YSettings(layer).RangeLow();
     y_high = YSettings(layer).RangeHigh();
   }
-  ApplyLayerRanges(layer, record_history, x_low, y_low, x_high, y_high, apply_pan_limits);
-  for (int32_t i = 1; i <= kLayerCount; ++i) {
-    const int32_t cx = joints.XControlledBy(i);
-    const int32_t cy = joints.YControlledBy(i);
-    if (i == layer || (cx != layer && cy != layer)) continue;
-    ApplyLayerRanges(i, true, XSettings(cx).RangeLow(), YSettings(cy).RangeLow(), XSettings(cx).RangeHigh(),
-                     YSettings(cy).RangeHigh(), false);
+  try {
+    ApplyLayerRanges(layer, record_history, x_low, y_low, x_high, y_high, apply_pan_limits);
+    for (int32_t i = 1; i <= kLayerCount; ++i) {
+      const int32_t cx = joints.XControlledBy(i);
+      const int32_t cy = joints.YControlledBy(i);
+      if (i == layer || (cx != layer && cy != layer)) continue;
+      ApplyLayerRanges(i, true, XSettings(cx).RangeLow(), YSettings(cy).RangeLow(), XSettings(cx).RangeHigh(),
+                       YSettings(cy).RangeHigh(), false);
+    }
+  } catch (...) {
+    paint_suppressed_ = suppressed;
+    throw;
   }
   SetPaintSuppressed(suppressed);
 }

@@ -34,9 +34,9 @@ void TCustomPlotra::Paint() {
   control.SetCopyMode(cmSrcCopy);
   control.Draw(margin_left_, margin_top_, chart);
   // From here on ControlBitmap's chart area is ChartBitmap's picture; a crosshair refresh
-  // restores what was written to either since.
+  // copies what is written to ChartBitmap since.
   chart.ForgetChanges();
-  cross_hair_box_count_ = 0;
+  cross_hair_save_count_ = 0;
   PresentControlBitmap();
 }
 

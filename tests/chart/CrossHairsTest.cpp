@@ -100,6 +100,16 @@ TEST(CrossHairsTest, CrossBoxAndBox) {
   }
 }
 
+TEST(CrossHairsTest, ARefreshAlsoClearsWhatACrossBoxDrewOverTheMargins) {
+  auto chart = CrossHairChart();
+  chart->SetCrossHairAttr(1, clRed, chCrossBox, psSolid, 1);
+  chart->SetCrossHairPos(1, 1, 20);
+  EXPECT_EQ(Region(chart->Screen(), 0, 30, 10, 31), (Rows{"rrrrrrrr.#"}));  // the arm, then the two frames
+  chart->SetCrossHairPos(1, 50, 20);
+  EXPECT_EQ(Region(chart->Screen(), 0, 30, 10, 31), (Rows{".........."}));
+  EXPECT_EQ(Region(chart->ControlBitmap(), 0, 30, 10, 31), (Rows{".........."}));
+}
+
 TEST(CrossHairsTest, CrossHairOneLiesOnTop) {
   auto chart = CrossHairChart();
   chart->SetCrossHairAttr(4, clBlue, chVert, psSolid, 1);

@@ -256,6 +256,15 @@ TEST(PlotraPaintTest, LogarithmicRangeErrorKeepsThePictureUntilCorrected) {
   chart->Scale1Y().SetRangeLow(0.001);
   chart->Paint();
   EXPECT_EQ(chart->Screen().PixelAt(50, 20), ColorToPixel(clBlue));
+
+  // Widening the range to MinRange can take a logarithmic end below zero too; the setter then
+  // raises, and the corrected range paints again.
+  chart->SetChartColor(clRed);
+  chart->SetAutoRedraw(true);
+  EXPECT_THROW(chart->Scale1Y().SetMinRange(100), EVexaPlotraError);
+  EXPECT_EQ(chart->Screen().PixelAt(50, 20), ColorToPixel(clBlue));
+  chart->Scale1Y().SetRangeLow(1);
+  EXPECT_EQ(chart->Screen().PixelAt(50, 20), ColorToPixel(clRed));
 }
 
 TEST(PlotraPaintTest, MouseTraceDrawsItsStrokesOnTheChartArea) {
