@@ -81,6 +81,15 @@ TEST_F(ItemRenderTest, EveryKindDrawsItsPixels) {
         ".R...R.",
         ".RRRRR.",
         "......."}},
+      // The hollow rectangle leaves the brush clear; the next one, of the same fill, is filled.
+      {"filled after hollow", {With(Item(ikRect, 1, 12, 12, 16, 16), Hollow), Item(ikRect, 1, 2, 2, 6, 5)},
+       {1, 1, 8, 7},
+       {".......",
+        ".RRRRR.",
+        ".RBBBR.",
+        ".RBBBR.",
+        ".RRRRR.",
+        "......."}},
       {"rectangle of one point", {Item(ikRect, 1, 4, 4, 4, 4)}, {3, 3, 6, 6},
        {"...",
         ".R.",
@@ -292,6 +301,26 @@ TEST_F(ItemRenderTest, PenChangesFlushAndPointsWithoutPixelBreakTheLine) {
                                        "..................",
                                        "...RRRR...........",
                                    }));
+}
+
+// A character mark writes the pen colour into the font; a text in the earlier font colour after
+// it is still drawn in its own colour: as it is without the mark.
+TEST_F(ItemRenderTest, TextAfterACharacterMarkKeepsItsColour) {
+  // The first text and the mark land off the bitmap.
+  TplChartItem text = Item(ikText, 1, 60, 60);
+  text.Text.Assign("W");
+  text.LineWidth = 0;
+  text.Param1 = 10;
+  TplChartItem mark = Params(Item(ikMark, 1, 90, 90), 0, 0, 'W');
+  mark.Color = clLime;
+  const TplChartItem shown = With(text, [](auto& i) { i.X = 2, i.Y = 10; });
+  Render({text, mark, shown});
+  const Rows after_mark = Picture(0, 0, 24, 24);
+  bmp_.Fill(ColorToPixel(clWhite));
+  Begin(0, 0);
+  Render({shown});
+  EXPECT_EQ(after_mark, Picture(0, 0, 24, 24));
+  EXPECT_NE(after_mark, Rows(24, std::string(24, '.')));
 }
 
 TEST_F(ItemRenderTest, MonochromeDrawsBlackOnSilver) {
