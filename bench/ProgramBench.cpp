@@ -22,10 +22,14 @@ class TStartedProgram {
     SetRandSeed(0);
     StartProgram();
     Application().Run();
+    // The later activations paint once at their end, or setting up would outlast the runs.
+    TPlotra& chart = *Form1->Plotra1;
+    chart.SetPaintSuppressed(true);
     for (int64_t i = 1; i < activations; ++i) {
       host_.Deactivate(*Form1);
       host_.Activate(*Form1);
     }
+    chart.SetPaintSuppressed(false);
   }
   ~TStartedProgram() {
     EndProgram();
