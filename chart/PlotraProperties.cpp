@@ -189,6 +189,7 @@ void RegisterItemProperties(TClassBuilder<TPlotra>& r) {
   r.Int("LineWidth", &TCustomPlotra::LineWidth, &TCustomPlotra::SetLineWidth, uint8_t{1});
   r.Int("ClassDefault", &TCustomPlotra::ClassDefault, &TCustomPlotra::SetClassDefault);
   r.Int("AllocSize", &TCustomPlotra::AllocSize, &TCustomPlotra::SetAllocSize);
+  r.Reference("UseDataOf", &TCustomPlotra::UseDataOf, &TCustomPlotra::SetUseDataOf);
   r.Bool("AvoidDuplicateMarks", &TCustomPlotra::AvoidDuplicateMarks, &TCustomPlotra::SetAvoidDuplicateMarks);
   r.Int("MinDupMarkDist", &TCustomPlotra::MinDupMarkDist, &TCustomPlotra::SetMinDupMarkDist);
   r.Object("TextFont", [](TPlotra& p) -> TFont& { return p.TextFont(); });

@@ -274,5 +274,26 @@ end
   EXPECT_EQ(Chart(copy).BackGroundImg().Name(), "images/back.bmp");
 }
 
+TEST_F(PlotraLayoutTest, DataSharingIsStoredByName) {
+  TForm form(nullptr);
+  ReadLayout(form, R"(object Form1: TForm
+  object Plotra2: TPlotra
+    UseDataOf = Plotra1
+  end
+  object Plotra1: TPlotra
+  end
+end
+)");
+  auto& owner = Chart(form);
+  auto& sharer = dynamic_cast<TPlotra&>(*form.FindComponent("Plotra2"));
+  EXPECT_EQ(sharer.UseDataOf(), &owner);
+  EXPECT_EQ(owner.Sharers(0), &sharer);
+  const std::string written = WriteLayout(form);
+  EXPECT_NE(written.find("UseDataOf = Plotra1"), std::string::npos);
+  TForm copy(nullptr);
+  ReadLayout(copy, written);
+  EXPECT_EQ(dynamic_cast<TPlotra&>(*copy.FindComponent("Plotra2")).UseDataOf(), &Chart(copy));
+}
+
 }  // namespace
 }  // namespace vexa
