@@ -59,14 +59,7 @@ void TScale::SetDefaults() {
   caption_anchor_ = uaSclTopLft;
   mouse_action_ = maNone;
 
-  TDTLabel& f = *date_format_;
-  f.SetTimeFormat(tfHHMMSS);
-  f.SetDateSeparator('-');
-  f.SetTimeSeparator(':');
-  f.SetYearLength(ylYYYY);
-  f.SetMonthName(true);
-  f.SetDateForTime(dtOnePerDay);
-  f.SetDateOrder(doDDMMYY);
+  date_format_->SetAxisDefaults();
   UpdateScaling();
 }
 

@@ -6,6 +6,16 @@ void TDTLabel::Changed() {
   if (OnChange) OnChange(this);
 }
 
+void TDTLabel::SetAxisDefaults() {
+  SetTimeFormat(tfHHMMSS);
+  SetDateSeparator('-');
+  SetTimeSeparator(':');
+  SetYearLength(ylYYYY);
+  SetMonthName(true);
+  SetDateForTime(dtOnePerDay);
+  SetDateOrder(doDDMMYY);
+}
+
 void TDTLabel::SetTimeFormat(TTimeFormat value) {
   time_format_ = value;
   Changed();

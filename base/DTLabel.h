@@ -15,6 +15,10 @@ class TDTLabel : public TPersistent {
   ~TDTLabel() override { OnChange = nullptr; }
   const char* ClassName() const override { return "TDTLabel"; }
 
+  // The format axes start with: hh:mm:ss, '-' and ':' as separators, four-digit years, month
+  // names, one date per day, day before month.
+  void SetAxisDefaults();
+
   // Copies every field and the handler from another TDTLabel without notifying.
   void Assign(const TPersistent* source) override;
 

@@ -687,12 +687,14 @@ class TCustomPlotra : public TCustomControl {
   void ResetLayers();
   // Connects the change notifications of every owned settings object and the axis events.
   void ConnectHandlers();
-  // Connects a freshly defaulted axis object to the chart and fits it to the control and settings.
-  void ConnectAxis(TScale& axis, const TScaleProps& settings);
+  // Connects a freshly defaulted axis object to the chart and fits it to the control.
+  void PrepareAxis(TScale& axis);
   // Passes the axis's tick events on and lets its pans and zooms re-synchronise the chart.
   void ConnectAxisEvents(TScale& axis);
-  // Makes an axis object draw onto ControlBitmap only when the chart asks.
-  void EmbedAxis(TScale& axis, const std::string& name);
+  // Makes an axis object draw onto ControlBitmap only when the chart asks, and gives the axis
+  // its name and the layer's orientation, distance and colour.
+  void PlaceAxis(TScale& axis, TScaleProps& settings, const std::string& name, TScaleType type, int32_t scale_pos,
+                 TColor color);
 
   // Geometry (PlotraLayers.cpp).
   int64_t ChartAreaWidth() const { return int64_t{Width()} - margin_left_ - margin_right_ - shadow_width_; }

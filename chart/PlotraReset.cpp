@@ -177,31 +177,20 @@ void TCustomPlotra::Reset() {
 
 void TCustomPlotra::ResetLayers() {
   for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
-    TScale& x = XAxis(layer);
-    x.SetDefaults();
-    ConnectAxis(x, XSettings(layer));
-    x.SetMarginLeft(margin_left_);
-    x.SetMarginRight(margin_right_ + shadow_width_ - 1);
-  }
-  for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
-    TScale& y = YAxis(layer);
-    y.SetDefaults();
-    ConnectAxis(y, YSettings(layer));
-    y.SetMarginTop(margin_top_);
-    y.SetMarginBottom(margin_bottom_ + shadow_width_ - 1);
+    for (TScale* axis : {&XAxis(layer), &YAxis(layer)}) {
+      axis->SetDefaults();
+      PrepareAxis(*axis);
+    }
+    FitLayerAxes(layer);
   }
   for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
     const bool odd = layer % 2 == 1;
     const int32_t step = (layer - 1) / 2;
     const TColor color = kLayerColors[static_cast<size_t>(layer - 1)];
-    EmbedAxis(XAxis(layer), "PL_FScale_X_" + std::to_string(layer));
-    XSettings(layer).SetColorScale(color);
-    XSettings(layer).SetScaleType(odd ? sctXT : sctXB);
-    XSettings(layer).SetScalePos(step * 30);
-    EmbedAxis(YAxis(layer), "PL_FScale_Y_" + std::to_string(layer));
-    YSettings(layer).SetColorScale(color);
-    YSettings(layer).SetScaleType(odd ? sctYR : sctYL);
-    YSettings(layer).SetScalePos(step * 50);
+    PlaceAxis(XAxis(layer), XSettings(layer), "PL_FScale_X_" + std::to_string(layer), odd ? sctXT : sctXB,
+              step * 30, color);
+    PlaceAxis(YAxis(layer), YSettings(layer), "PL_FScale_Y_" + std::to_string(layer), odd ? sctYR : sctYL,
+              step * 50, color);
   }
 }
 
@@ -223,13 +212,12 @@ void TCustomPlotra::ConnectHandlers() {
   }
 }
 
-void TCustomPlotra::ConnectAxis(TScale& axis, const TScaleProps& settings) {
+void TCustomPlotra::PrepareAxis(TScale& axis) {
   ConnectAxisEvents(axis);
   axis.SetTransparent(true);
   axis.SetColorBackGnd(wind_color_);
   axis.SetFrameStyle(fsNone);
   axis.SetBounds(axis.Left(), axis.Top(), Width(), Height());
-  SyncAxis(axis, settings);
 }
 
 void TCustomPlotra::ConnectAxisEvents(TScale& axis) {
@@ -242,11 +230,15 @@ void TCustomPlotra::ConnectAxisEvents(TScale& axis) {
   axis.OnZoomPan = [this](TObject* sender) { AxesChanged(sender); };
 }
 
-void TCustomPlotra::EmbedAxis(TScale& axis, const std::string& name) {
+void TCustomPlotra::PlaceAxis(TScale& axis, TScaleProps& settings, const std::string& name, TScaleType type,
+                              int32_t scale_pos, TColor color) {
   axis.SetPaintSuppressed(true);
   axis.SetEmbedded(true);
   axis.SetTargetCanvas(&control_bitmap_->Canvas(), 0, 0);
   axis.SetName(name);
+  settings.SetColorScale(color);
+  settings.SetScaleType(type);
+  settings.SetScalePos(scale_pos);
 }
 
 void TCustomPlotra::SetStandardLayout(TplLayout value) {

@@ -8,24 +8,13 @@
 namespace vexa {
 
 TScaleProps::TScaleProps() : date_format_(std::make_unique<TDTLabel>()) {
-  SetDateFormatDefaults();
+  date_format_->SetAxisDefaults();
   font_.OnChange = [this](TObject*) { Changed(); };
 }
 
 TScaleProps::~TScaleProps() {
   OnChange = nullptr;
   font_.OnChange = nullptr;
-}
-
-void TScaleProps::SetDateFormatDefaults() {
-  TDTLabel& f = *date_format_;
-  f.SetTimeFormat(tfHHMMSS);
-  f.SetDateSeparator('-');
-  f.SetTimeSeparator(':');
-  f.SetYearLength(ylYYYY);
-  f.SetMonthName(true);
-  f.SetDateForTime(dtOnePerDay);
-  f.SetDateOrder(doDDMMYY);
 }
 
 void TScaleProps::Changed() {

@@ -118,7 +118,6 @@ class TScaleProps : public TPersistent {
     field = value;
     Changed();
   }
-  void SetDateFormatDefaults();
 
   std::string caption_;
   int32_t caption_pos_x_ = 0;
