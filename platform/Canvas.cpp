@@ -8,7 +8,9 @@
 
 namespace vexa {
 
-TCanvas::TCanvas(TBitmap& target) : target_(&target) {}
+TCanvas::TCanvas(TBitmap& target) : target_(&target), wide_path_(std::make_unique<raster::TWidePath>()) {}
+
+TCanvas::~TCanvas() = default;
 
 TRect TCanvas::ClipRect() const {
   TRect bounds{0, 0, target_->Width(), target_->Height()};

@@ -4,6 +4,7 @@
 // bottom - 1, polygons fill by the alternate rule. Everything is clipped to the clip rectangle
 // (by default the whole bitmap) before any pixel loop.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,13 @@
 namespace vexa {
 
 class TBitmap;
+class TCanvas;
+
+namespace raster {
+class TWidePath;
+struct TStroke;
+TStroke StrokeOf(const TCanvas& canvas);
+}  // namespace raster
 
 enum TCopyMode : uint8_t { cmSrcCopy, cmSrcAnd };
 
@@ -25,6 +33,7 @@ constexpr uint32_t TA_TOP = 0;
 class TCanvas {
  public:
   explicit TCanvas(TBitmap& target);
+  ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -111,6 +120,9 @@ class TCanvas {
   std::vector<int64_t> polygon_crossings_;
   // The traced quarters of an ellipse's outer and inner outline, kept for the same reason.
   std::vector<int64_t> quarters_[2];
+  // Where wide pens gather their paths, handed to strokes by StrokeOf.
+  std::unique_ptr<raster::TWidePath> wide_path_;
+  friend raster::TStroke raster::StrokeOf(const TCanvas& canvas);
 };
 
 // Device capability query of the classic interface; only the resolutions are known.

@@ -28,11 +28,12 @@ void Combine(uint32_t* target, const uint32_t* source, int64_t n, TCopyMode mode
 }
 
 // Source index for target index j of a run of `target` pixels showing `source` pixels: the
-// source pixel under the target pixel's centre, stepped without a division per pixel.
+// source pixel under the target pixel's centre, a centre on the border between two going to the
+// smaller index (so halving takes the first of each pair), stepped without a division per pixel.
 class TNearest {
  public:
   TNearest(int64_t j, int64_t source, int64_t target)
-      : numerator_((2 * j + 1) * source), denominator_(2 * target), index_(numerator_ / denominator_),
+      : numerator_((2 * j + 1) * source - 1), denominator_(2 * target), index_(numerator_ / denominator_),
         error_(numerator_ % denominator_), step_(2 * source / denominator_), step_error_(2 * source % denominator_) {}
   int64_t Index() const { return index_; }
   void Next() {

@@ -1,11 +1,9 @@
-// Pen strokes: the 1-pixel line walk (clipped analytically before its loop) and the wide pen band.
-#include <cmath>
-#include <limits>
+// Pen strokes: the 1-pixel line walk, clipped analytically before its loop; wide pens are in
+// CanvasWidePen.cpp.
 #include <utility>
 
 #include "platform/Canvas.h"
 #include "platform/CanvasRaster.h"
-#include "platform/Numeric.h"
 
 namespace vexa {
 namespace raster {
@@ -166,104 +164,6 @@ void StrokeThin(const TSurface& s, const TStroke& stroke, const TWalk& w, int64_
     }
     if (++position == dash.Period) position = 0;
   });
-}
-
-// The band of a wide pen: every pixel whose sample point lies within Radius of the segment.
-// Even widths sample at the pixel centre plus half a pixel, so that the band is Width pixels
-// across.
-struct TCapsule {
-  long double AX, AY, BX, BY;
-  long double Radius;
-  long double Shift;
-};
-
-void WidenRow(long double lo, long double hi, TSpan& span, long double shift) {
-  if (lo > hi) return;
-  span.L = std::min(span.L, ToIntegral<int64_t>(std::ceil(lo - shift)));
-  span.R = std::max(span.R, ToIntegral<int64_t>(std::floor(hi - shift)));
-}
-
-// The columns of the capsule on row y: the union of the two end disks and the straight band.
-TSpan CapsuleRow(const TCapsule& c, int64_t y) {
-  TSpan span{std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
-  const long double yc = static_cast<long double>(y) + c.Shift;
-  const long double r2 = c.Radius * c.Radius;
-  for (const auto& [cx, cy] : {std::pair{c.AX, c.AY}, std::pair{c.BX, c.BY}}) {
-    const long double d = yc - cy;
-    if (d * d > r2) continue;
-    const long double h = std::sqrt(r2 - d * d);
-    WidenRow(cx - h, cx + h, span, c.Shift);
-  }
-  const long double dx = c.BX - c.AX;
-  const long double dy = c.BY - c.AY;
-  const long double ry = yc - c.AY;
-  if (dy == 0) {
-    if (std::fabs(ry) <= c.Radius) WidenRow(std::min(c.AX, c.BX), std::max(c.AX, c.BX), span, c.Shift);
-    return span;
-  }
-  // Distance from the line at most Radius ...
-  const long double len2 = dx * dx + dy * dy;
-  const long double reach = c.Radius * std::sqrt(len2);
-  long double lo = c.AX + (ry * dx - reach) / dy;
-  long double hi = c.AX + (ry * dx + reach) / dy;
-  if (lo > hi) std::swap(lo, hi);
-  // ... and the projection inside the segment.
-  if (dx == 0) {
-    if (ry * dy < 0 || ry * dy > len2) return span;
-  } else {
-    long double p0 = c.AX - ry * dy / dx;
-    long double p1 = c.AX + (len2 - ry * dy) / dx;
-    if (p0 > p1) std::swap(p0, p1);
-    lo = std::max(lo, p0);
-    hi = std::min(hi, p1);
-  }
-  WidenRow(lo, hi, span, c.Shift);
-  return span;
-}
-
-// Cuts the segment to the box (Liang-Barsky); false when it misses the box.
-bool ClipSegment(TCapsule& c, long double x0, long double y0, long double x1, long double y1) {
-  const long double dx = c.BX - c.AX;
-  const long double dy = c.BY - c.AY;
-  long double t0 = 0;
-  long double t1 = 1;
-  const auto edge = [&](long double p, long double q) {
-    if (p == 0) return q >= 0;
-    const long double t = q / p;
-    if (p < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-    return true;
-  };
-  if (!edge(-dx, c.AX - x0) || !edge(dx, x1 - c.AX) || !edge(-dy, c.AY - y0) || !edge(dy, y1 - c.AY)) return false;
-  const long double ax = c.AX;
-  const long double ay = c.AY;
-  c.AX = ax + t0 * dx;
-  c.AY = ay + t0 * dy;
-  c.BX = ax + t1 * dx;
-  c.BY = ay + t1 * dy;
-  return true;
-}
-
-void StrokeWide(const TSurface& s, const TStroke& stroke, TDevPoint a, TDevPoint b) {
-  TCapsule c{static_cast<long double>(a.X), static_cast<long double>(a.Y), static_cast<long double>(b.X),
-             static_cast<long double>(b.Y), stroke.Width / 2.0L, stroke.Width % 2 == 0 ? 0.5L : 0.0L};
-  // Whatever lies further than the radius outside the clip box cannot show; cutting it off keeps
-  // the arithmetic small for far-away end points.
-  const long double margin = c.Radius + 2;
-  if (!ClipSegment(c, s.Left - margin, s.Top - margin, s.Right - 1 + margin, s.Bottom - 1 + margin)) return;
-  const long double top = std::min(c.AY, c.BY) - c.Radius - c.Shift;
-  const long double bottom = std::max(c.AY, c.BY) + c.Radius;
-  const int64_t first = std::max(s.Top, ToIntegral<int64_t>(std::floor(top)));
-  const int64_t last = std::min(s.Bottom - 1, ToIntegral<int64_t>(std::ceil(bottom)));
-  for (int64_t y = first; y <= last; ++y) {
-    const TSpan span = CapsuleRow(c, y);
-    s.Span(y, span.L, span.R, stroke.Pen);
-  }
 }
 
 }  // namespace

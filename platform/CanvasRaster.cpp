@@ -66,6 +66,7 @@ TStroke StrokeOf(const TCanvas& canvas) {
   stroke.Visible = pen.Style() != psClear;
   stroke.Width = pen.Width();
   stroke.Pen = TInk{ColorToPixel(pen.Color()), xor_mode};
+  stroke.Wide = canvas.wide_path_.get();
   // A styled pen wider than one pixel draws solid.
   if (stroke.Width == 1) stroke.Dash = DashOf(pen.Style());
   if (stroke.Dash.Period != 0) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 #include <span>
 
 #include "platform/Canvas.h"
@@ -94,6 +95,8 @@ struct TDash {
   int32_t Period = 0;  // 0: solid
 };
 
+class TWidePath;
+
 // The canvas pen as strokes use it, resolved once per operation.
 struct TStroke {
   TInk Pen;
@@ -102,6 +105,8 @@ struct TStroke {
   TDash Dash;
   int32_t Width = 1;
   bool Visible = true;
+  // Where a wide pen gathers its path; kept by the canvas, so that strokes do not allocate.
+  TWidePath* Wide = nullptr;
 
   // A solid 1-pixel pen that replaces pixels: its pixels do not depend on the order in which the
   // segments are drawn.
@@ -109,20 +114,59 @@ struct TStroke {
 };
 
 TStroke StrokeOf(const TCanvas& canvas);
+
+// A wide pen's path as one region: the pen's round dot (the filled ellipse of a Width x Width
+// box, its pixels taken as whole squares) swept along every segment. Each pixel of the region
+// is drawn once, so that XOR toggles it once wherever segments overlap or meet.
+class TWidePath {
+ public:
+  void Clear() { segments_.clear(); }
+  void Add(TDevPoint a, TDevPoint b) { segments_.push_back(a.Y <= b.Y ? TSegment{a, b} : TSegment{b, a}); }
+  void Draw(const TSurface& s, const TStroke& stroke);
+
+ private:
+  struct TSegment {
+    TDevPoint A;
+    TDevPoint B;  // A.Y <= B.Y
+  };
+  void PrepareDot(int32_t width);
+  TSpan SegmentRow(const TSegment& g, int64_t y) const;
+  void DrawUnion(const TSurface& s, int64_t y, TInk ink);
+
+  std::vector<TSegment> segments_;
+  std::vector<size_t> active_;  // the segments that reach the current row
+  std::vector<TSpan> spans_;    // their columns on it
+  // The dot's rows -dot_before_ .. dot_after_, columns relative to its centre.
+  std::vector<TSpan> dot_;
+  std::vector<int64_t> dot_quarter_;
+  int32_t dot_width_ = 0;
+  int64_t dot_before_ = 0;
+  int64_t dot_after_ = 0;
+};
+
+// One segment of a wide pen, a region of its own.
+void StrokeWide(const TSurface& surface, const TStroke& stroke, TDevPoint a, TDevPoint b);
 // The brush colour with the pen mode, as shapes fill their inside.
 TInk BrushInk(const TCanvas& canvas);
 bool BrushSolid(const TCanvas& canvas);
 
 // One pen segment from a to b. A 1-pixel pen draws a and leaves out b, continuing the dash
-// pattern from `phase`; a wide pen draws a solid band with round ends that include both points.
+// pattern from `phase`; a wide pen draws its region, which includes both points.
 // Returns the dash phase after the segment.
 int64_t StrokeSegment(const TSurface& surface, const TStroke& stroke, TDevPoint a, TDevPoint b, int64_t phase);
 
 // Strokes the path through at(0) ... at(n - 1), back to at(0) when closed; the dash pattern runs
-// on across the vertices.
+// on across the vertices, and a wide pen draws the whole path as one region.
 template <class PointAt>
 void StrokePath(const TSurface& surface, const TStroke& stroke, size_t n, PointAt at, bool closed) {
   if (n < 2 || !stroke.Visible || surface.Empty()) return;
+  if (stroke.Width > 1) {
+    stroke.Wide->Clear();
+    for (size_t i = 1; i < n; ++i) stroke.Wide->Add(at(i - 1), at(i));
+    if (closed) stroke.Wide->Add(at(n - 1), at(0));
+    stroke.Wide->Draw(surface, stroke);
+    return;
+  }
   int64_t phase = 0;
   TDevPoint from = at(0);
   for (size_t i = 1; i < n; ++i) {

@@ -70,11 +70,28 @@ TEST(CanvasCopy, DrawOntoItselfReadsTheSourceBeforeOverwritingIt) {
   }
 }
 
+TEST(CanvasCopy, StretchDrawTakesTheNearestSourceColumnAndRowWithTiesToTheSmaller) {
+  // A 10-pixel source stretched to 23 pixels either way: destination pixel 11 has its centre on
+  // the border of source pixels 4 and 5 and takes 4.
+  const std::vector<int32_t> expected = {0, 0, 1, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 8, 9, 9};
+  TBitmap source(10, 10);
+  for (int32_t y = 0; y < 10; ++y) {
+    for (int32_t x = 0; x < 10; ++x) source.SetPixelAt(x, y, static_cast<uint32_t>(16 * y + x));
+  }
+  TBitmap bmp(23, 23);
+  bmp.Canvas().StretchDraw({0, 0, 23, 23}, source);
+  for (int32_t y = 0; y < 23; ++y) {
+    for (int32_t x = 0; x < 23; ++x) {
+      ASSERT_EQ(bmp.PixelAt(x, y), static_cast<uint32_t>(16 * expected[y] + expected[x])) << x << ", " << y;
+    }
+  }
+}
+
 TEST(CanvasCopy, StretchDrawPicksTheNearestSourcePixelByCopyMode) {
   TBitmap square;
   Paint(square, {"rg", "b#"});
   TBitmap large;
-  Paint(large, {"....", ".r.g", "....", ".b.#"});
+  Paint(large, {"r.g.", "....", "b.#.", "...."});
   TBitmap strip;
   Paint(strip, {"rgb"});
   struct StretchCase {

@@ -220,6 +220,65 @@ TEST(CanvasLine, WidePenDrawsSolidWithRoundEndsIncludingTheEndPoint) {
   }
 }
 
+TEST(CanvasLine, WidePenSweepsItsRoundDotAlongThePathAsOneRegion) {
+  struct WideCase {
+    const char* name;
+    int32_t width, height;
+    std::vector<TPoint> path;
+    int32_t pen;
+    std::string picture;
+  };
+  const WideCase cases[] = {
+      {"width 3 along a row", 11, 5, {{2, 2}, {8, 2}}, 3,
+       Rows({"...........", "..#######..", ".#########.", "..#######..", "..........."})},
+      {"width 4 along a column", 6, 11, {{3, 2}, {3, 7}}, 4,
+       Rows({"..##..", ".####.", ".####.", ".####.", ".####.", ".####.", ".####.", ".####.", "..##..", "......", "......"})},
+      {"width 3 diagonal", 12, 12, {{2, 2}, {9, 9}}, 3,
+       Rows({"............", "..##........", ".####.......", ".#####......", "..#####.....", "...#####....", "....#####...",
+             ".....#####..", "......#####.", ".......####.", "........##..", "............"})},
+      {"width 5 diagonal", 12, 12, {{2, 2}, {9, 9}}, 5,
+       Rows({".####.......", "######......", "#######.....", "########....", "#########...", ".#########..", "..#########.",
+             "...#########", "....########", ".....#######", "......######", ".......####."})},
+      {"width 4 shallow", 12, 10, {{2, 2}, {9, 6}}, 4,
+       Rows({".###........", "######......", "#######.....", ".########...", "..########..", "....#######.", ".....######.",
+             ".......###..", "............", "............"})},
+      {"width 3 sharp vertex", 13, 9, {{1, 7}, {6, 1}, {11, 7}}, 3,
+       Rows({"......#......", ".....###.....", "....#####....", "...#######...", "..####.####..", ".####...####.",
+             "####.....####", "###.......###", ".#.........#."})},
+      {"width 2 point", 5, 5, {{2, 2}, {2, 2}}, 2, Rows({".....", ".##..", ".##..", ".....", "....."})},
+  };
+  for (const WideCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const TPenMode mode : {pmCopy, pmXor}) {
+      TBitmap polyline(c.width, c.height);
+      UsePen(polyline.Canvas(), psSolid, c.pen);
+      // White XORed onto white shows black where a pixel is toggled an odd number of times.
+      if (mode == pmXor) polyline.Canvas().Pen().SetColor(clWhite);
+      polyline.Canvas().Pen().SetMode(mode);
+      polyline.Canvas().Polyline(c.path);
+      EXPECT_EQ(Picture(polyline), c.picture) << (mode == pmXor ? "xor" : "copy");
+    }
+    TBitmap lines(c.width, c.height);
+    UsePen(lines.Canvas(), psSolid, c.pen);
+    lines.Canvas().MoveTo(c.path.front().X, c.path.front().Y);
+    for (const TPoint p : c.path) lines.Canvas().LineTo(p.X, p.Y);
+    EXPECT_EQ(Picture(lines), c.picture) << "line by line";
+  }
+}
+
+TEST(CanvasLine, WidePenOfThreeReachesBesideALineOnlyAsFarAsItsEnds) {
+  TBitmap bmp(60, 30);
+  UsePen(bmp.Canvas(), psSolid, 3);
+  bmp.Canvas().MoveTo(10, 20);
+  bmp.Canvas().LineTo(50, 20);
+  std::vector<TPoint> expected;
+  for (const int32_t y : {19, 20, 21}) {
+    const int32_t reach = y == 20 ? 1 : 0;
+    for (int32_t x = 10 - reach; x <= 50 + reach; ++x) expected.push_back({x, y});
+  }
+  EXPECT_EQ(InkedPixels(bmp), expected);
+}
+
 TEST(CanvasLine, WidePenFarOutsideTheBitmapDrawsItsVisibleBand) {
   TBitmap bmp(8, 6);
   UsePen(bmp.Canvas(), psSolid, 3);
@@ -251,15 +310,27 @@ const std::pair<const char*, Figure> kFigures[] = {
     {"line", [](TCanvas& c) { c.MoveTo(1, 2); c.LineTo(17, 9); }},
     {"dashed line", [](TCanvas& c) { c.Pen().SetStyle(psDashDotDot); c.MoveTo(0, 15); c.LineTo(19, 0); }},
     {"wide line", [](TCanvas& c) { c.Pen().SetWidth(4); c.MoveTo(2, 3); c.LineTo(15, 12); }},
+    {"wide polyline", [](TCanvas& c) {
+       c.Pen().SetWidth(3);
+       const TPoint p[] = {{1, 14}, {9, 1}, {18, 14}, {4, 6}};
+       c.Polyline(p);
+     }},
     {"polyline", [](TCanvas& c) {
        const TPoint p[] = {{1, 1}, {12, 1}, {12, 12}, {3, 8}, {1, 1}};
        c.Polyline(p);
      }},
     {"rectangle", [](TCanvas& c) { c.Rectangle(2, 3, 15, 11); }},
     {"thin rectangle", [](TCanvas& c) { c.Rectangle(4, 1, 5, 13); }},
+    {"wide rectangle", [](TCanvas& c) { c.Pen().SetWidth(4); c.Rectangle(2, 3, 15, 11); }},
+    {"wide thin rectangle", [](TCanvas& c) { c.Pen().SetWidth(3); c.Rectangle(4, 1, 5, 13); }},
     {"dashed rectangle", [](TCanvas& c) { c.Pen().SetStyle(psDot); c.Rectangle(1, 1, 18, 14); }},
     {"ellipse", [](TCanvas& c) { c.Ellipse(1, 2, 18, 13); }},
     {"wide ellipse", [](TCanvas& c) { c.Pen().SetWidth(3); c.Ellipse(1, 2, 18, 13); }},
+    {"wide polygon", [](TCanvas& c) {
+       c.Pen().SetWidth(5);
+       const TPoint p[] = {{1, 1}, {18, 4}, {9, 14}, {2, 9}};
+       c.Polygon(p);
+     }},
     {"arc", [](TCanvas& c) { c.Arc(1, 1, 17, 15, 20, 2, 0, 14); }},
     {"polygon", [](TCanvas& c) {
        const TPoint p[] = {{1, 1}, {18, 4}, {9, 14}, {2, 9}};

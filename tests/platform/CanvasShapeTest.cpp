@@ -212,6 +212,23 @@ TEST(CanvasShape, WidePenOutlineOfAnEllipseIsCentredOnItsEdge) {
   EXPECT_EQ(picture.substr(3 * 12 + 5, 1), "r");
 }
 
+TEST(CanvasShape, WideRectangleHasRoundCornersAndAnInsideFramePenKeepsItInTheBox) {
+  const std::pair<TPenStyle, std::string> cases[] = {
+      {psSolid, Rows({".#########.", "###########", "###########", "###rrrrr###", "###rrrrr###", "###rrrrr###",
+                      "###########", "###########", ".#########."})},
+      {psInsideFrame, Rows({"...........", "..#######..", ".#########.", ".#########.", ".###rrr###.", ".#########.",
+                            ".#########.", "..#######..", "..........."})},
+  };
+  for (const auto& [style, picture] : cases) {
+    SCOPED_TRACE(int{style});
+    TBitmap bmp(11, 9);
+    Prepared(bmp).Canvas().Pen().SetStyle(style);
+    bmp.Canvas().Pen().SetWidth(3);
+    bmp.Canvas().Rectangle(1, 1, 10, 8);
+    EXPECT_EQ(Picture(bmp), picture);
+  }
+}
+
 TEST(CanvasShape, InsideFramePenKeepsAWideEllipseWithinTheOneItsBoxHas) {
   const TRect boxes[] = {{1, 1, 12, 9}, {2, 0, 10, 14}, {0, 3, 14, 6}, {3, 3, 8, 8}};
   for (const TRect& box : boxes) {
