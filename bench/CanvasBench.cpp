@@ -1,6 +1,6 @@
 // The canvas operations every chart paint is made of: lines (short, long and clipped, in each
-// octant), a noisy polyline, filled rectangles and circles, a text label and a whole-surface
-// bitmap copy.
+// octant, and wide), a noisy polyline (thin and wide), filled rectangles and circles, a text label
+// and a whole-surface bitmap copy.
 // Counters named "pixel" show the time per drawn pixel.
 #include <benchmark/benchmark.h>
 
@@ -50,6 +50,24 @@ BENCHMARK(LineInOctant)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {8, 400}, {0}})
     ->ArgsProduct({{0, 1}, {400}, {1}});
 
+// A line drawn with a pen `range(1)` pixels wide, 400 pixels along its major axis in octant
+// `range(0)`.
+void WideLine(benchmark::State& state) {
+  const TPoint dir = kOctants[state.range(0)];
+  constexpr int32_t kPixels = 400;
+  TBitmap bitmap(2 * kPixels + 20, 2 * kPixels + 20);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Pen().SetWidth(static_cast<int32_t>(state.range(1)));
+  const int32_t centre = kPixels + 10;
+  for (auto _ : state) {
+    canvas.MoveTo(centre, centre);
+    canvas.LineTo(centre + dir.X * kPixels / 2, centre + dir.Y * kPixels / 2);
+    benchmark::ClobberMemory();
+  }
+  ReportPerPixel(state, kPixels);
+}
+BENCHMARK(WideLine)->ArgNames({"octant", "width"})->ArgsProduct({{0, 1}, {3, 5}});
+
 // Lines with far-off end points on the program's surface: range(0) 0 misses the bitmap, 1 is
 // the row from (-30000, 5) to (30000, 5) of which 431 pixels show, 2 crosses it diagonally in
 // each octant. What they cost beyond the visible pixels is the clipping constant.
@@ -76,7 +94,8 @@ void ClippedLine(benchmark::State& state) {
 }
 BENCHMARK(ClippedLine)->ArgName("case")->DenseRange(0, 2);
 
-// A 200-point trace of short noisy segments across the surface, as a data series is drawn.
+// A 200-point trace of short noisy segments across the surface, as a data series is drawn, with
+// a pen `range(0)` pixels wide.
 void NoisyPolyline(benchmark::State& state) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int32_t> noise(-6, 6);
@@ -88,13 +107,14 @@ void NoisyPolyline(benchmark::State& state) {
   }
   TBitmap bitmap(kSurfaceWidth, kSurfaceHeight);
   TCanvas& canvas = bitmap.Canvas();
+  canvas.Pen().SetWidth(static_cast<int32_t>(state.range(0)));
   for (auto _ : state) {
     canvas.Polyline(points);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size() - 1));
 }
-BENCHMARK(NoisyPolyline);
+BENCHMARK(NoisyPolyline)->ArgName("width")->Arg(1)->Arg(3);
 
 // A filled rectangle with its 1-pixel outline, `range(0)` pixels square.
 void FilledRectangle(benchmark::State& state) {
