@@ -129,7 +129,7 @@ class TWidePath {
     TDevPoint A;
     TDevPoint B;  // A.Y <= B.Y
   };
-  void PrepareDot(int32_t width);
+  void PrepareDot(int32_t pen_width);
   TSpan SegmentRow(const TSegment& g, int64_t y) const;
   void DrawUnion(const TSurface& s, int64_t y, TInk ink);
 

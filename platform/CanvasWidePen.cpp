@@ -13,6 +13,10 @@ namespace {
 constexpr int64_t kShortRun = int64_t{1} << 31;
 constexpr int64_t kShortRise = int64_t{1} << 30;
 
+// The widest dot drawn: every row costs a step per dot row, and a wider pen covers any surface
+// near its path anyway.
+constexpr int32_t kWidestDot = 4096;
+
 // floor((t * dx + offset) / (2 dy)) for dy > 0, exact for any segment.
 int64_t ScaledFloor(int64_t t, int64_t dx, int64_t offset, int64_t dy) {
   if (dx > -kShortRun && dx < kShortRun && dy < kShortRise) return FloorDiv(t * dx + offset, 2 * dy);
@@ -21,7 +25,8 @@ int64_t ScaledFloor(int64_t t, int64_t dx, int64_t offset, int64_t dy) {
 
 }  // namespace
 
-void TWidePath::PrepareDot(int32_t width) {
+void TWidePath::PrepareDot(int32_t pen_width) {
+  const int32_t width = std::min(pen_width, kWidestDot);
   if (width == dot_width_) return;
   dot_width_ = width;
   dot_before_ = width / 2;

@@ -225,7 +225,9 @@ TEST_F(PrinterMarkTest, PatternShapesBecomeLines) {
 TEST_F(PrinterMarkTest, ChequerIsZeroLengthLines) {
   const std::pair<int, Rows> cases[] = {
       {1, Rows(9, ".........")},
-      {3, Rows(9, "#########")},
+      // The 3-pixel dot is a plus sign: the corners between dots stay open at the edges.
+      {3, Rows{".#.#.#.#.", "#########", ".#######.", "#########", ".#######.", "#########", ".#######.", "#########",
+               ".#.#.#.#."}},
   };
   for (const auto& [width, rows] : cases) {
     Printer().SetPage(kSize, kSize, 300);

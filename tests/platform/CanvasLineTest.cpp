@@ -287,6 +287,19 @@ TEST(CanvasLine, WidePenFarOutsideTheBitmapDrawsItsVisibleBand) {
   EXPECT_EQ(Picture(bmp), Rows({"........", "########", "########", "########", "........", "........"}));
 }
 
+TEST(CanvasLine, HugePenWidthCoversTheSurfaceNearItsPath) {
+  TBitmap bmp(8, 6);
+  UsePen(bmp.Canvas(), psSolid, std::numeric_limits<int32_t>::max());
+  bmp.Canvas().MoveTo(3, 2);
+  bmp.Canvas().LineTo(3, 2);
+  const TPoint path[] = {{-30000, 30000}, {30000, -30000}};
+  bmp.Canvas().Pen().SetMode(pmXor);
+  bmp.Canvas().Pen().SetColor(clWhite);
+  bmp.Canvas().Polyline(path);
+  // Inked black by the dot, then toggled back to white once by the far polyline's region.
+  EXPECT_EQ(InkedPixels(bmp), std::vector<TPoint>{});
+}
+
 TEST(CanvasLine, ClearPenDrawsNothingButMovesThePen) {
   TBitmap bmp(5, 5);
   UsePen(bmp.Canvas(), psClear);
