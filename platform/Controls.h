@@ -49,7 +49,7 @@ constexpr TCursor crHourGlass = -11;
 constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 
-// Virtual key codes of the keys the platform itself acts on.
+// Virtual key codes. Letters and digits of the main block use their upper-case characters.
 constexpr uint16_t VK_BACK = 8;
 constexpr uint16_t VK_TAB = 9;
 constexpr uint16_t VK_RETURN = 13;
@@ -58,11 +58,25 @@ constexpr uint16_t VK_CONTROL = 17;
 constexpr uint16_t VK_MENU = 18;
 constexpr uint16_t VK_ESCAPE = 27;
 constexpr uint16_t VK_SPACE = 32;
+constexpr uint16_t VK_PRIOR = 33;  // Page Up
+constexpr uint16_t VK_NEXT = 34;   // Page Down
+constexpr uint16_t VK_END = 35;
+constexpr uint16_t VK_HOME = 36;
 constexpr uint16_t VK_LEFT = 37;
 constexpr uint16_t VK_UP = 38;
 constexpr uint16_t VK_RIGHT = 39;
 constexpr uint16_t VK_DOWN = 40;
+constexpr uint16_t VK_INSERT = 45;
 constexpr uint16_t VK_DELETE = 46;
+// The numeric keypad's + and -.
+constexpr uint16_t VK_ADD = 107;
+constexpr uint16_t VK_SUBTRACT = 109;
+// F1 ... F12 are VK_F1 + 0 ... VK_F1 + 11.
+constexpr uint16_t VK_F1 = 112;
+constexpr uint16_t VK_F12 = 123;
+// The main block's =/+ and -/_ keys, whichever character Shift makes of them.
+constexpr uint16_t VK_OEM_PLUS = 187;
+constexpr uint16_t VK_OEM_MINUS = 189;
 
 // Answers to the dialog-code query: which keys a focused control wants for itself instead of
 // letting the form use them for navigation and default-button clicks.

@@ -14,7 +14,19 @@ char KeyChar(uint16_t key, TShiftState modifiers) {
       key == VK_ESCAPE) {
     return static_cast<char>(key);
   }
-  return 0;
+  const bool shift = modifiers.contains(ssShift);
+  switch (key) {
+    case VK_ADD:
+      return '+';
+    case VK_SUBTRACT:
+      return '-';
+    case VK_OEM_PLUS:
+      return shift ? '+' : '=';
+    case VK_OEM_MINUS:
+      return shift ? '_' : '-';
+    default:
+      return 0;
+  }
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ void TFormWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void TFormWindow::keyPressEvent(QKeyEvent* event) {
-  const uint16_t key = VirtualKeyOf(event->key());
+  const uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
   const TShiftState shift = ShiftStateOf(event->modifiers(), {});
   const char typed = TypedChar(event->text());
   Deliver([&](TForm& form) {
@@ -118,7 +118,7 @@ void TFormWindow::keyPressEvent(QKeyEvent* event) {
 void TFormWindow::keyReleaseEvent(QKeyEvent* event) {
   // A held key repeats its down (and character) only, as the platform's keyboard does.
   if (event->isAutoRepeat()) return;
-  const uint16_t key = VirtualKeyOf(event->key());
+  const uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
   if (key == 0) return;
   const TShiftState shift = ShiftStateOf(event->modifiers(), {});
   Deliver([&](TForm& form) { form.HostKeyUp(key, shift); });

@@ -36,12 +36,33 @@ bool MouseButtonOf(Qt::MouseButton qt_button, TMouseButton& button) {
   }
 }
 
-uint16_t VirtualKeyOf(int qt_key) {
+uint16_t VirtualKeyOf(int qt_key, Qt::KeyboardModifiers modifiers) {
   // Letters and digits share their codes with the virtual keys.
   if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)) {
     return static_cast<uint16_t>(qt_key);
   }
+  if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) return static_cast<uint16_t>(VK_F1 + (qt_key - Qt::Key_F1));
+  // Qt names the character; the keypad's keys carry their own codes.
+  const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
   switch (qt_key) {
+    case Qt::Key_Plus:
+      return keypad ? VK_ADD : VK_OEM_PLUS;
+    case Qt::Key_Equal:
+      return VK_OEM_PLUS;
+    case Qt::Key_Minus:
+      return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
+    case Qt::Key_Underscore:
+      return VK_OEM_MINUS;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Insert:
+      return VK_INSERT;
     case Qt::Key_Backspace:
       return VK_BACK;
     case Qt::Key_Tab:

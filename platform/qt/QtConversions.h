@@ -21,8 +21,9 @@ struct TCursorImage;
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 // The platform's button for a Qt button; false for buttons it has none for (back, forward ...).
 bool MouseButtonOf(Qt::MouseButton qt_button, TMouseButton& button);
-// The virtual key code of a Qt key, 0 for keys the platform has no code for.
-uint16_t VirtualKeyOf(int qt_key);
+// The virtual key code of a Qt key (the modifiers tell the keypad's keys apart), 0 for keys the
+// platform has no code for.
+uint16_t VirtualKeyOf(int qt_key, Qt::KeyboardModifiers modifiers);
 // The single character a key typed, in the program's code page; 0 when it typed none, several,
 // or one the code page lacks.
 char TypedChar(const QString& text);

@@ -167,6 +167,36 @@ TEST_F(KeyboardTest, DialogCodeDecidesWhichKeysTheFocusedControlKeeps) {
   }
 }
 
+// Navigation, function and +/- keys reach the focused control with their codes, and those that
+// type a character type the right one for the Shift state.
+TEST_F(KeyboardTest, NavigationFunctionAndSignKeysReachTheFocusedControl) {
+  struct TCase {
+    uint16_t key;
+    bool shift;
+    std::string typed;
+  };
+  const TCase cases[] = {
+      {VK_HOME, false, ""},        {VK_END, false, ""},         {VK_PRIOR, false, ""},      {VK_NEXT, false, ""},
+      {VK_INSERT, false, ""},      {VK_F1, false, ""},          {VK_F12, true, ""},         {VK_ADD, false, "+"},
+      {VK_SUBTRACT, true, "-"},    {VK_OEM_PLUS, false, "="},   {VK_OEM_PLUS, true, "+"},   {VK_OEM_MINUS, false, "-"},
+      {VK_OEM_MINUS, true, "_"},
+  };
+  box->SetFocus();
+  std::vector<std::string> got;
+  box->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { got.push_back("down " + std::to_string(key)); };
+  box->OnKeyPress = [&](TObject*, char& key) { got.push_back(std::string("press ") + key); };
+  for (const TCase& c : cases) {
+    got.clear();
+    host.SetModifiers(c.shift ? TShiftState{ssShift} : TShiftState{});
+    host.Key(*form, c.key);
+    std::vector<std::string> want{"down " + std::to_string(c.key)};
+    if (!c.typed.empty()) want.push_back("press " + c.typed);
+    EXPECT_EQ(got, want) << "key " << c.key;
+  }
+  host.SetModifiers({});
+  EXPECT_EQ(Take(), TEventLog{});
+}
+
 TEST_F(KeyboardTest, ButtonsAndCheckBoxesDrawInOneFlatStyle) {
   box->SetChecked(true);
   off->SetChecked(true);

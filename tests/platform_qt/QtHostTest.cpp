@@ -15,6 +15,7 @@
 #include "platform/Screen.h"
 #include "platform/StdCtrls.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/QtConversions.h"
 #include "platform/qt/QtHost.h"
 
 namespace vexa {
@@ -188,6 +189,27 @@ TEST_F(QtHostTest, WheelAndKeysReachTheControls) {
   // Tab is the form's: it moves the focus on to the button.
   ASSERT_TRUE(XDoTool({"key", "Tab"}));
   EXPECT_TRUE(WaitUntil([&] { return form_->DoneButton->Focused(); }));
+}
+
+// Qt names keys by their character; the keypad's + and - keep codes of their own.
+TEST(QtKeys, QtKeysMapToTheVirtualKeyCodes) {
+  struct TCase {
+    int qt_key;
+    Qt::KeyboardModifiers modifiers;
+    uint16_t key;
+  };
+  const TCase cases[] = {
+      {Qt::Key_Home, {}, VK_HOME},          {Qt::Key_End, {}, VK_END},
+      {Qt::Key_PageUp, {}, VK_PRIOR},       {Qt::Key_PageDown, {}, VK_NEXT},
+      {Qt::Key_Insert, {}, VK_INSERT},      {Qt::Key_F1, {}, VK_F1},
+      {Qt::Key_F7, {}, VK_F1 + 6},          {Qt::Key_F12, {}, VK_F12},
+      {Qt::Key_F13, {}, 0},                 {Qt::Key_Plus, Qt::KeypadModifier, VK_ADD},
+      {Qt::Key_Minus, Qt::KeypadModifier, VK_SUBTRACT}, {Qt::Key_Plus, Qt::ShiftModifier, VK_OEM_PLUS},
+      {Qt::Key_Equal, {}, VK_OEM_PLUS},     {Qt::Key_Minus, {}, VK_OEM_MINUS},
+      {Qt::Key_Underscore, Qt::ShiftModifier, VK_OEM_MINUS}, {Qt::Key_5, Qt::KeypadModifier, '5'},
+      {Qt::Key_Left, Qt::KeypadModifier, VK_LEFT},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(VirtualKeyOf(c.qt_key, c.modifiers), c.key) << "Qt key " << c.qt_key;
 }
 
 TEST_F(QtHostTest, ScreenCursorReachesTheWindow) {
