@@ -5,6 +5,7 @@
 
 #include "chart/Plotra.h"
 #include "chart/PlotraCursors.h"
+#include "platform/FlagScope.h"
 #include "platform/Screen.h"
 
 namespace vexa {
@@ -37,18 +38,6 @@ std::optional<TCursor> CursorOf(TMouseActMode m) {
     default: return std::nullopt;
   }
 }
-
-// Clears a flag when the scope ends, also by an exception from a paint.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 

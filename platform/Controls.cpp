@@ -48,11 +48,13 @@ void TComposedSurface::CopyInto(TBitmap& window, const TRect& area) const {
 // ---------------------------------------------------------------------------------------------
 // TControl
 
-TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), font_(std::make_unique<TFont>()), constraints_(std::make_unique<TSizeConstraints>()) {
   font_->OnChange = [this](TObject*) {
     if (!following_parent_font_) parent_font_ = false;
     ParentFontChanged();
   };
+  constraints_->OnChange = [this](TObject*) { ConstraintsChanged(); };
 }
 
 TControl::~TControl() {
@@ -61,17 +63,25 @@ TControl::~TControl() {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
-  if (parent_ != nullptr) parent_->RemoveControl(*this);
+  if (parent_ != nullptr) {
+    // An aligned control leaves its space to its former siblings.
+    TWinControl* former = parent_;
+    former->RemoveControl(*this);
+    parent_ = nullptr;
+    if (align_ != alNone) former->ArrangeControls();
+  }
   parent_ = parent;
   if (parent_ == nullptr) return;
   parent_->InsertControl(*this);
   if (parent_font_) FollowParentFont();
+  SetAnchorOrigin();
+  RealignParent();
   Invalidate();
 }
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
-  width = std::max<int32_t>(width, 0);
-  height = std::max<int32_t>(height, 0);
+  width = std::max({width, int32_t{0}, constraints_->MinWidth()});
+  height = std::max({height, int32_t{0}, constraints_->MinHeight()});
   const bool resized = width != width_ || height != height_;
   if (resized && OnCanResize) {
     bool allow = true;
@@ -90,7 +100,16 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
   width_ = width;
   height_ = height;
   Invalidate();
-  if (size_changed) Resize();
+  // Bounds the program sets are where the anchors measure from; an aligned control's new size
+  // moves its siblings.
+  if (parent_ != nullptr && !parent_->Arranging()) {
+    SetAnchorOrigin();
+    if (align_ != alNone) RealignParent();
+  }
+  if (size_changed) {
+    ArrangeControls();
+    Resize();
+  }
 }
 
 TPoint TControl::ClientOrigin() const {
@@ -117,6 +136,8 @@ void TControl::SetVisible(bool value) {
   // Hidden, it must not keep the focus, the capture or the pointer.
   if (!value) ShowingChanged();
   visible_ = value;
+  // Only showing controls take space from their aligned siblings.
+  if (align_ != alNone) RealignParent();
   Invalidate();
 }
 
@@ -298,6 +319,8 @@ void TWinControl::Loaded() {
   std::vector<TWinControl*> tabs = TabList();
   std::ranges::stable_sort(tabs, {}, [](const TWinControl* w) { return static_cast<uint32_t>(w->requested_tab_order_); });
   RenumberTabs(tabs);
+  // Aligned children were read where the layout put them; they take their sides now.
+  ArrangeControls();
 }
 
 void TWinControl::SetTabOrder(int32_t value) {

@@ -32,6 +32,27 @@ constexpr TShiftStateFlag ShiftFlagOf(TMouseButton button) {
   return button == mbLeft ? ssLeft : button == mbRight ? ssRight : ssMiddle;
 }
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+// The parent edges a control keeps its distances to when the parent is resized.
+enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+// A side of the parent the control fills, or the rest of the client area (alClient).
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// The smallest size a control may take; 0 means no limit.
+class TSizeConstraints : public TPersistent {
+ public:
+  const char* ClassName() const override { return "TSizeConstraints"; }
+  int32_t MinWidth() const { return min_width_; }
+  int32_t MinHeight() const { return min_height_; }
+  // Negative values count as 0; the owner applies a larger minimum at once.
+  void SetMinWidth(int32_t value);
+  void SetMinHeight(int32_t value);
+  TNotifyEvent OnChange;
+
+ private:
+  int32_t min_width_ = 0;
+  int32_t min_height_ = 0;
+};
 
 // Screen cursors: the standard shapes are negative, the program's own ones (the screen's cursor
 // table) positive.
@@ -155,6 +176,18 @@ class TControl : public TComponent {
   bool ShowHint() const { return show_hint_; }
   void SetShowHint(bool value) { show_hint_ = value; }
 
+  // Parent edges the control follows on a parent resize: anchored left and right it keeps both
+  // distances and grows with the parent; right alone keeps its distance to the right edge and its
+  // width; neither keeps its centre where the parent's moved by half. Likewise vertically.
+  TAnchors Anchors() const { return anchors_; }
+  void SetAnchors(TAnchors value);
+  // Fills a side or the rest of the parent's client area, before anchors count; the parent places
+  // its aligned children top, bottom, left, right, then client.
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign value);
+  TSizeConstraints& Constraints() { return *constraints_; }
+  const TSizeConstraints& Constraints() const { return *constraints_; }
+
   // Marks the control for repainting by the next paint pass.
   virtual void Invalidate() = 0;
   // Paints the control now, when it is showing and has somewhere to paint.
@@ -204,6 +237,10 @@ class TControl : public TComponent {
   virtual void WMMouseMove(TShiftState shift, int32_t x, int32_t y) { MouseMove(shift, x, y); }
   // Fires OnResize after the size changed.
   virtual void Resize();
+  // The size changed: a windowed control places its aligned and anchored children again.
+  virtual void ArrangeControls() {}
+  // The constraints changed: the control grows to their minimum.
+  virtual void ConstraintsChanged();
   // Whether a left press and release inside the control make a Click.
   virtual bool ClicksOnRelease() const { return true; }
   // The font changed (its own, or the parent's while ParentFont); the default repaints.
@@ -213,6 +250,11 @@ class TControl : public TComponent {
   void ParentFontChanged();
   void FollowParentFont();
   void ShowingChanged();
+  // Remembers the bounds and the parent's size that the anchors measure from.
+  void SetAnchorOrigin();
+  // Places the control by its anchors for the parent's current size.
+  void ApplyAnchors();
+  void RealignParent();
 
   TWinControl* parent_ = nullptr;
   int32_t left_ = 0;
@@ -229,6 +271,13 @@ class TControl : public TComponent {
   std::string caption_;
   std::string hint_;
   std::unique_ptr<TFont> font_;
+  std::unique_ptr<TSizeConstraints> constraints_;
+  TAnchors anchors_{akLeft, akTop};
+  TAlign align_ = alNone;
+  // The bounds set last by the program and the parent's client size then; anchored moves start
+  // from these, so shrinking a parent below a child and growing it back restores the child.
+  TRect anchor_bounds_;
+  TPoint anchor_parent_size_;
 };
 
 // Where a windowed control's surface lies in its form's window: the window position of the
@@ -286,6 +335,8 @@ class TWinControl : public TControl {
   void Invalidate() override;
   void Repaint() override;
   bool NeedsPaint() const { return needs_paint_; }
+  // True while the control places its children by their Align and Anchors.
+  bool Arranging() const { return arranging_; }
 
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
@@ -311,6 +362,7 @@ class TWinControl : public TControl {
   virtual void PaintWindow(TCanvas& canvas);
   // A child (or a control inside one) is leaving this window; the form drops its references.
   virtual void ControlRemoving(TControl& control);
+  void ArrangeControls() override;
 
   // The control's own pixels, sized to the control; made on first use.
   TBitmap& Surface();
@@ -321,6 +373,9 @@ class TWinControl : public TControl {
   void InsertControl(TControl& control);
   void RemoveControl(TControl& control);
   void RenumberTabs(std::vector<TWinControl*>& list);
+  // Fills the sides and the rest of the client area with the aligned children, in the order
+  // top, bottom, left, right, client; within one side by their position.
+  void AlignControls();
   // Paint, then the graphic children, on a fresh canvas state.
   void PaintHandler();
   // This control and its windowed children that are marked for repainting.
@@ -337,6 +392,7 @@ class TWinControl : public TControl {
   int32_t requested_tab_order_ = INT32_MAX;
   bool window_created_ = false;
   bool needs_paint_ = true;
+  bool arranging_ = false;
 };
 
 class TCustomControl : public TWinControl {

@@ -64,6 +64,7 @@ void TForm::SetVisible(bool value) {
     HandleNeeded();
     host.SetWindowCaption(*this, Caption());
     host.SetWindowBounds(*this, BoundsRect());
+    host.SetWindowMinSize(*this, Constraints().MinWidth(), Constraints().MinHeight());
   }
   TControl::SetVisible(true);
   if (OnShow) OnShow(this);
@@ -303,7 +304,21 @@ void TForm::HostResize(int32_t width, int32_t height) {
   resizing_from_host_ = true;
   SetBounds(Left(), Top(), width, height);
   resizing_from_host_ = false;
+  // Below the minimum (or refused by OnCanResize) the window takes the form's size back.
+  if (Width() != width || Height() != height) Application().Host().SetWindowBounds(*this, BoundsRect());
   FlushPaints();
+}
+
+void TForm::HostMove(int32_t left, int32_t top) {
+  resizing_from_host_ = true;
+  SetBounds(left, top, Width(), Height());
+  resizing_from_host_ = false;
+  FlushPaints();
+}
+
+void TForm::ConstraintsChanged() {
+  TCustomControl::ConstraintsChanged();
+  if (HandleAllocated()) Application().Host().SetWindowMinSize(*this, Constraints().MinWidth(), Constraints().MinHeight());
 }
 
 const TBitmap& TForm::HostPaint() {

@@ -58,8 +58,12 @@ class TForm : public TCustomControl {
   void HostActivate(bool active);
   // The window system's close command.
   void HostClose() { Close(); FlushPaints(); }
-  // The user resized the window's client area.
+  // The user resized the window's client area: the form takes the size (at least its
+  // Constraints' minimum, which the window is then told), its children follow their Align and
+  // Anchors and the window is composed at the new size.
   void HostResize(int32_t width, int32_t height);
+  // The user moved the window; the position is the desktop's.
+  void HostMove(int32_t left, int32_t top);
   // Runs the pending paints and returns the composed window (for expose events).
   const TBitmap& HostPaint();
 
@@ -81,6 +85,8 @@ class TForm : public TCustomControl {
  protected:
   void Paint() override;
   void ControlRemoving(TControl& control) override;
+  // The window keeps the form's minimum size.
+  void ConstraintsChanged() override;
 
  private:
   friend class TControl;

@@ -1,5 +1,7 @@
 #include "platform/HeadlessHost.h"
 
+#include <algorithm>
+
 #include "platform/Bitmap.h"
 #include "platform/Application.h"
 
@@ -79,6 +81,21 @@ void THeadlessHost::Key(TForm& form, uint16_t key) {
   KeyUp(form, key);
 }
 
+void THeadlessHost::ResizeWindow(TForm& form, int32_t width, int32_t height) {
+  // The window manager keeps the minimum the form asked for.
+  TWindow& window = Window(form);
+  width = std::max(width, window.MinSize.X);
+  height = std::max(height, window.MinSize.Y);
+  window.Bounds = Rect(window.Bounds.Left, window.Bounds.Top, window.Bounds.Left + width, window.Bounds.Top + height);
+  form.HostResize(width, height);
+}
+
+void THeadlessHost::MoveWindow(TForm& form, int32_t left, int32_t top) {
+  TWindow& window = Window(form);
+  window.Bounds = Rect(left, top, left + window.Bounds.Width(), top + window.Bounds.Height());
+  form.HostMove(left, top);
+}
+
 void THeadlessHost::Activate(TForm& form) {
   if (active_ == &form) return;
   if (active_ != nullptr) active_->HostActivate(false);
@@ -139,6 +156,13 @@ void THeadlessHost::ShowWindow(TForm& form, bool visible) {
 void THeadlessHost::SetWindowCaption(TForm& form, const std::string& caption) { Window(form).Caption = caption; }
 
 void THeadlessHost::SetWindowBounds(TForm& form, const TRect& bounds) { Window(form).Bounds = bounds; }
+
+void THeadlessHost::SetWindowMinSize(TForm& form, int32_t width, int32_t height) { Window(form).MinSize = {width, height}; }
+
+TPoint THeadlessHost::WindowMinSize(const TForm& form) const {
+  auto it = windows_.find(&form);
+  return it != windows_.end() ? it->second.MinSize : TPoint{};
+}
 
 void THeadlessHost::Present(TForm& form, const TBitmap& surface) { Window(form).Presented = &surface; }
 

@@ -46,6 +46,10 @@ class THeadlessHost : public TWindowHost {
   void Deactivate(TForm& form);
   // The window system's close button.
   void CloseWindow(TForm& form) { form.HostClose(); }
+  // The user drags the window's frame to this client size (the form may keep a larger one) or
+  // moves the window there on the desktop.
+  void ResizeWindow(TForm& form, int32_t width, int32_t height);
+  void MoveWindow(TForm& form, int32_t left, int32_t top);
   // Shown windows are activated at once, as a window manager would, unless turned off.
   void SetAutoActivate(bool value) { auto_activate_ = value; }
 
@@ -53,8 +57,10 @@ class THeadlessHost : public TWindowHost {
   bool HasWindow(const TForm& form) const { return windows_.contains(&form); }
   bool WindowVisible(const TForm& form) const;
   std::string WindowCaption(const TForm& form) const;
-  // Desktop position and client size as the form last set them.
+  // Desktop position and client size of the window.
   TRect WindowBounds(const TForm& form) const;
+  // The minimum client size the form asked the window to keep.
+  TPoint WindowMinSize(const TForm& form) const;
   // The window as it looks now: runs the form's pending paints; empty while it was never shown.
   const TBitmap& Surface(TForm& form);
   // Saves the window as it looks now as PNG; raises EFileError when it cannot.
@@ -72,6 +78,7 @@ class THeadlessHost : public TWindowHost {
   void ShowWindow(TForm& form, bool visible) override;
   void SetWindowCaption(TForm& form, const std::string& caption) override;
   void SetWindowBounds(TForm& form, const TRect& bounds) override;
+  void SetWindowMinSize(TForm& form, int32_t width, int32_t height) override;
   void Present(TForm& form, const TBitmap& surface) override;
   void SetCapture(TForm& form) override { capture_ = &form; }
   void ReleaseCapture(TForm& form) override;
@@ -86,6 +93,7 @@ class THeadlessHost : public TWindowHost {
     bool Visible = false;
     std::string Caption;
     TRect Bounds;
+    TPoint MinSize;
     const TBitmap* Presented = nullptr;
   };
   TShiftState Held() const { return modifiers_ | buttons_; }

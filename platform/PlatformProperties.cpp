@@ -25,6 +25,10 @@ void RegisterFont(TPropertyRegistry& reg) {
 // Position and size are always written; the font only where the control does not follow its
 // parent's (reading a font property clears ParentFont again).
 void RegisterControl(TPropertyRegistry& reg) {
+  reg.Class<TSizeConstraints>("TSizeConstraints", [](auto& r) {
+    r.Int("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth, 0);
+    r.Int("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight, 0);
+  });
   reg.Class<TComponent>("TComponent", [](auto& r) { r.Int("Tag", &TComponent::Tag, &TComponent::SetTag, 0); });
   reg.Class<TControl, TComponent>("TControl", [](auto& r) {
     r.Int("Left", &TControl::Left, &TControl::SetLeft);
@@ -40,6 +44,9 @@ void RegisterControl(TPropertyRegistry& reg) {
     r.Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false);
     r.Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
     r.Bool("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    r.Set("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorKindInfo(), TAnchors{akLeft, akTop});
+    r.Enum("Align", &TControl::Align, &TControl::SetAlign, AlignInfo(), alNone);
+    r.Object("Constraints", &TControl::Constraints);
     r.Event("OnClick", &TControl::OnClick);
     r.Event("OnDblClick", &TControl::OnDblClick);
     r.Event("OnMouseDown", &TControl::OnMouseDown);

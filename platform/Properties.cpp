@@ -119,6 +119,16 @@ const TEnumInfo& AlignmentInfo() {
   return info;
 }
 
+const TEnumInfo& AnchorKindInfo() {
+  static const TEnumInfo info("TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"});
+  return info;
+}
+
+const TEnumInfo& AlignInfo() {
+  static const TEnumInfo info("TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"});
+  return info;
+}
+
 namespace {
 
 struct TColorIdent {

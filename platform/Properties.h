@@ -463,6 +463,8 @@ TPropertyRegistry& PropertyRegistry();
 const TEnumInfo& PenStyleInfo();
 const TEnumInfo& FontStyleInfo();
 const TEnumInfo& AlignmentInfo();
+const TEnumInfo& AnchorKindInfo();
+const TEnumInfo& AlignInfo();
 
 // Colour identifiers (clBlack ... clWhite, clBtnFace ...): the name of a colour, or empty
 // when it has none; the colour of a name (case-insensitive), or nullopt.

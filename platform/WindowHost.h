@@ -6,7 +6,8 @@
 // - Windows. CreateWindow is called once per form, before its first ShowWindow, with the form's
 //   client size (Width x Height; the window frame and title bar lie outside it). DestroyWindow is
 //   called from the form's destructor; the host must drop every reference to the form then.
-//   SetWindowCaption and SetWindowBounds may come at any time after CreateWindow.
+//   SetWindowCaption, SetWindowBounds and SetWindowMinSize may come at any time after
+//   CreateWindow. The host reports the user's resizes and moves through HostResize and HostMove.
 // - Surface. Present hands over the composed window (the form's surface with its windowed
 //   controls on top, 0x00RRGGBB, ClientWidth x ClientHeight). The platform presents after every
 //   entry point it handles and after Show; the host copies or shows it at once, and repaints the
@@ -14,7 +15,7 @@
 //   stays owned by the form and valid until the next call on that form.
 // - Input. The host delivers input by calling the form's entry points (TForm::HostMouseMove,
 //   HostMouseDown, HostDblClick, HostMouseUp, HostMouseLeave, HostMouseWheel, HostKeyDown,
-//   HostKeyPress, HostKeyUp, HostActivate, HostClose, HostResize) on the user-interface thread,
+//   HostKeyPress, HostKeyUp, HostActivate, HostClose, HostResize, HostMove) on the user-interface thread,
 //   one at a time, in client coordinates. Shift carries ssShift/ssCtrl/ssAlt and the buttons held
 //   as the window system reports them: a press includes its own button, a release no longer
 //   does. A double click arrives as press, release, HostDblClick (instead of the second press),
@@ -50,6 +51,8 @@ class TWindowHost {
   virtual void SetWindowCaption(TForm& form, const std::string& caption) = 0;
   // Position on the desktop and client size.
   virtual void SetWindowBounds(TForm& form, const TRect& bounds) = 0;
+  // The smallest client size the user may resize the window to (0: no limit).
+  virtual void SetWindowMinSize(TForm& form, int32_t width, int32_t height) = 0;
   virtual void Present(TForm& form, const TBitmap& surface) = 0;
 
   virtual void SetCapture(TForm& form) = 0;

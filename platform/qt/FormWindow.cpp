@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -68,6 +69,16 @@ void TFormWindow::resizeEvent(QResizeEvent*) {
   const int32_t h = height();
   Deliver([w, h](TForm& form) {
     if (form.Width() != w || form.Height() != h) form.HostResize(w, h);
+  });
+}
+
+// Only a window's own moves are the form's: inside another widget the form keeps its place.
+void TFormWindow::moveEvent(QMoveEvent*) {
+  if (!isWindow()) return;
+  const int32_t left = x();
+  const int32_t top = y();
+  Deliver([left, top](TForm& form) {
+    if (form.Left() != left || form.Top() != top) form.HostMove(left, top);
   });
 }
 

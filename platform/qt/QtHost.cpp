@@ -118,6 +118,10 @@ void TQtHost::SetWindowBounds(TForm& form, const TRect& bounds) {
   window->resize(bounds.Width(), bounds.Height());
 }
 
+void TQtHost::SetWindowMinSize(TForm& form, int32_t width, int32_t height) {
+  if (TFormWindow* window = OwnedWindow(form)) window->setMinimumSize(width, height);
+}
+
 void TQtHost::Present(TForm& form, const TBitmap& surface) {
   if (TFormWindow* window = Window(form)) window->Present(surface);
 }

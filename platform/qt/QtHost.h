@@ -36,6 +36,7 @@ class TQtHost : public TWindowHost {
   void ShowWindow(TForm& form, bool visible) override;
   void SetWindowCaption(TForm& form, const std::string& caption) override;
   void SetWindowBounds(TForm& form, const TRect& bounds) override;
+  void SetWindowMinSize(TForm& form, int32_t width, int32_t height) override;
   void Present(TForm& form, const TBitmap& surface) override;
   void SetCapture(TForm& form) override;
   void ReleaseCapture(TForm& form) override;

@@ -490,5 +490,51 @@ TEST_F(LayoutTest, ButtonAndCheckBoxReadAndWriteTheirPublishedProperties) {
   EXPECT_EQ(WriteLayout(copy), written);
 }
 
+
+TEST_F(LayoutTest, AnchorsAlignAndConstraintsReadAndWriteBackWithoutTheirDefaults) {
+  const char* const layout =
+      "object F: TTestForm\n"
+      "  Left = 0\n  Top = 0\n  Width = 300\n  Height = 200\n"
+      "  Constraints.MinWidth = 250\n"
+      "  Constraints.MinHeight = 150\n"
+      "  object Top1: TButton\n"
+      "    Left = 0\n    Top = 0\n    Width = 300\n    Height = 30\n"
+      "    Align = alTop\n"
+      "  end\n"
+      "  object Done: TButton\n"
+      "    Left = 200\n    Top = 160\n    Width = 90\n    Height = 30\n"
+      "    Anchors = [akRight, akBottom]\n"
+      "  end\n"
+      "  object Plain: TButton\n"
+      "    Left = 10\n    Top = 40\n    Width = 90\n    Height = 30\n"
+      "  end\n"
+      "end\n";
+  TTestForm form;
+  ReadLayout(form, layout);
+  auto& done = dynamic_cast<TButton&>(*form.FindComponent("Done"));
+  auto& top = dynamic_cast<TButton&>(*form.FindComponent("Top1"));
+  EXPECT_EQ(done.Anchors(), (TAnchors{akRight, akBottom}));
+  EXPECT_EQ(top.Align(), alTop);
+  EXPECT_EQ(form.Constraints().MinHeight(), 150);
+  // Read in, the layout works: the form's growth moves the anchored button and widens the top one.
+  form.SetBounds(0, 0, 400, 260);
+  EXPECT_EQ(done.BoundsRect(), Rect(300, 220, 390, 250));
+  EXPECT_EQ(top.BoundsRect(), Rect(0, 0, 400, 30));
+  form.SetBounds(0, 0, 300, 200);
+
+  const std::string written = WriteLayout(form);
+  EXPECT_NE(written.find("    Anchors = [akRight, akBottom]\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("    Align = alTop\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("  Constraints.MinWidth = 250\n  Constraints.MinHeight = 150\n"), std::string::npos)
+      << written;
+  const size_t plain = written.find("Plain: TButton");
+  EXPECT_EQ(written.find("Anchors", plain), std::string::npos) << "defaults are not written: " << written;
+  EXPECT_EQ(written.find("Align", plain), std::string::npos) << written;
+  EXPECT_EQ(written.find("Constraints", written.find("Top1")), std::string::npos) << written;
+  TTestForm copy;
+  ReadLayout(copy, written);
+  EXPECT_EQ(WriteLayout(copy), written);
+}
+
 }  // namespace
 }  // namespace vexa

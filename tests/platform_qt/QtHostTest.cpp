@@ -271,9 +271,20 @@ TEST_F(QtHostTest, CloseButtonAndDoneHideTheWindow) {
 }
 
 TEST_F(QtHostTest, WindowResizedByTheUserResizesTheForm) {
+  form_->Picture->SetAnchors({akLeft, akTop, akRight, akBottom});
   window_->resize(400, 250);
   ASSERT_TRUE(WaitUntil([this] { return form_->Width() == 400 && form_->Height() == 250; }));
+  EXPECT_EQ(form_->Picture->BoundsRect(), Rect(8, 8, 392, 202));
   EXPECT_TRUE(WaitUntil([this] { return ScreenShowsForm(*window_, *form_); }));
+}
+
+TEST_F(QtHostTest, WindowKeepsTheFormsMinimumSizeAndReportsItsMoves) {
+  form_->Constraints().SetMinWidth(500);
+  form_->Constraints().SetMinHeight(300);
+  EXPECT_EQ(window_->minimumSize(), QSize(500, 300));
+  ASSERT_TRUE(WaitUntil([this] { return window_->width() == 500; }));
+  window_->move(150, 120);
+  EXPECT_TRUE(WaitUntil([this] { return form_->Left() == 150 && form_->Top() == 120; }));
 }
 
 // What the window shows first is what its activation handler made of it.
