@@ -62,6 +62,8 @@ void TControl::RealignParent() {
 }
 
 void TControl::ApplyAnchors() {
+  // Anchored left and top, a control stays as it is whatever its parent does.
+  if (anchors_ == TAnchors{akLeft, akTop}) return;
   int32_t left = anchor_bounds_.Left;
   int32_t width = anchor_bounds_.Width();
   int32_t top = anchor_bounds_.Top;
@@ -70,7 +72,8 @@ void TControl::ApplyAnchors() {
              width);
   AnchorAxis(anchors_.contains(akTop), anchors_.contains(akBottom), parent_->Height() - anchor_parent_size_.Y, top,
              height);
-  SetBounds(left, top, width, height);
+  // Controls may act on any SetBounds call, also an unchanged one.
+  if (Rect(left, top, left + width, top + height) != BoundsRect()) SetBounds(left, top, width, height);
 }
 
 void TWinControl::ArrangeControls() {
