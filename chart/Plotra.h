@@ -94,6 +94,13 @@ struct TZoomHistoryEntry {
 };
 constexpr int32_t kZoomHistoryDepth = 16;
 
+// Where zoom back and forward stand in the history ring: entries up to and including the current
+// one, and entries after it that a step forward returns to.
+struct TZoomHistorySteps {
+  int32_t Recorded = 0;
+  int32_t Forward = 0;
+};
+
 // Limits of panned ranges; all four 0 means none.
 struct TPanLimits {
   long double XLow = 0;
@@ -270,8 +277,9 @@ class TCustomPlotra : public TCustomControl {
   // follow it; paints once at the end unless painting was suppressed.
   void SetLayerRanges(int32_t layer, bool record_history, long double x_low, long double y_low, long double x_high,
                       long double y_high, bool apply_pan_limits);
-  // The single-layer step: pan limits, MinRange check, store, sync the axes, history, mapping.
-  void ApplyLayerRanges(int32_t layer, bool record_history, long double x_low, long double y_low, long double x_high,
+  // The single-layer step: pan limits, MinRange check, store, sync the axes, history, mapping;
+  // true when a range changed.
+  bool ApplyLayerRanges(int32_t layer, bool record_history, long double x_low, long double y_low, long double x_high,
                         long double y_high, bool apply_pan_limits);
   // Copies one settings object into its axis object.
   void SyncAxis(TScale& axis, const TScaleProps& settings);
@@ -282,6 +290,13 @@ class TCustomPlotra : public TCustomControl {
   // Entry 1 ... 16 of a layer's history (zeros outside).
   TZoomHistoryEntry ZoomHistory(int32_t layer, int32_t entry) const;
   int32_t ZoomHistoryIndex() const { return zoom_history_index_; }
+  // Browser-like steps through the history (PlotraZoomHistory.cpp). Ranges shown that are not the
+  // current entry are recorded first, so a step never loses them; a push after a step back drops
+  // the entries ahead. Each returns whether it changed the ranges.
+  bool ZoomBack();
+  bool ZoomForward();
+  bool CanZoomBack() const;
+  bool CanZoomForward() const;
   const TPanLimits& PanLimits() const { return pan_limits_; }
   void SetPanLimits(const TPanLimits& value) { pan_limits_ = value; }
   // Recomputes the coefficients of all 16 layers; raises EVexaPlotraError for a logarithmic axis
@@ -674,6 +689,11 @@ class TCustomPlotra : public TCustomControl {
  private:
   static bool ValidLayer(int32_t layer) { return layer >= 1 && layer <= kLayerCount; }
   static int32_t LayerIndex(int32_t layer) { return ValidLayer(layer) ? layer - 1 : 0; }
+  // Zoom back and forward (PlotraZoomHistory.cpp): whether every layer shows the current entry,
+  // writing the ranges shown into an entry 1 ... 16, and setting all layers to one.
+  bool ShowsCurrentZoomEntry() const;
+  void RecordZoomHistoryEntry(int32_t entry);
+  void ShowZoomHistoryEntry(int32_t entry);
   template <typename T>
   void StoreAndRepaint(T& field, const T& value) {
     field = value;
@@ -832,6 +852,7 @@ class TCustomPlotra : public TCustomControl {
   std::array<TLayerTransform, kLayerCount> transform_{};
   std::array<std::array<TZoomHistoryEntry, kZoomHistoryDepth>, kLayerCount> zoom_history_{};
   int32_t zoom_history_index_ = 1;
+  TZoomHistorySteps zoom_steps_;
   TPanLimits pan_limits_;
 };
 

@@ -103,6 +103,7 @@ void TCustomPlotra::Assign(const TPersistent* source) {
   transform_ = s->transform_;
   zoom_history_ = s->zoom_history_;
   zoom_history_index_ = s->zoom_history_index_;
+  zoom_steps_ = s->zoom_steps_;
   pan_limits_ = s->pan_limits_;
 
   back_ground_img_->Assign(s->back_ground_img_.get());

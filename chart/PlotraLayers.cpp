@@ -1,5 +1,5 @@
 // Layer ranges: synchronising the axis objects, setting ranges of joined layers, pan limits and
-// the zoom history.
+// the recording of the zoom history.
 #include <cfloat>
 #include <cmath>
 
@@ -114,14 +114,18 @@ void TCustomPlotra::SetLayerRanges(int32_t layer, bool record_history, long doub
     y_high = YSettings(layer).RangeHigh();
   }
   try {
-    ApplyLayerRanges(layer, record_history, x_low, y_low, x_high, y_high, apply_pan_limits);
+    // One history entry once the followers are set too, so that a zoom back steps over the
+    // whole change at once.
+    bool changed = ApplyLayerRanges(layer, false, x_low, y_low, x_high, y_high, apply_pan_limits);
     for (int32_t i = 1; i <= kLayerCount; ++i) {
       const int32_t cx = joints.XControlledBy(i);
       const int32_t cy = joints.YControlledBy(i);
       if (i == layer || (cx != layer && cy != layer)) continue;
-      ApplyLayerRanges(i, true, XSettings(cx).RangeLow(), YSettings(cy).RangeLow(), XSettings(cx).RangeHigh(),
-                       YSettings(cy).RangeHigh(), false);
+      changed = ApplyLayerRanges(i, false, XSettings(cx).RangeLow(), YSettings(cy).RangeLow(),
+                                 XSettings(cx).RangeHigh(), YSettings(cy).RangeHigh(), false) ||
+                changed;
     }
+    if (record_history && changed) PushZoomHistory();
   } catch (...) {
     paint_suppressed_ = suppressed;
     throw;
@@ -150,9 +154,9 @@ void TCustomPlotra::ClampToPanLimits(long double& low, long double& high, long d
   }
 }
 
-void TCustomPlotra::ApplyLayerRanges(int32_t layer, bool record_history, long double x_low, long double y_low,
+bool TCustomPlotra::ApplyLayerRanges(int32_t layer, bool record_history, long double x_low, long double y_low,
                                      long double x_high, long double y_high, bool apply_pan_limits) {
-  if (!ValidLayer(layer)) return;
+  if (!ValidLayer(layer)) return false;
   if (apply_pan_limits && pan_limits_.Active()) {
     ClampToPanLimits(x_low, x_high, pan_limits_.XLow, pan_limits_.XHigh, ShiftsX(mouse_action_));
     ClampToPanLimits(y_low, y_high, pan_limits_.YLow, pan_limits_.YHigh, ShiftsY(mouse_action_));
@@ -163,27 +167,7 @@ void TCustomPlotra::ApplyLayerRanges(int32_t layer, bool record_history, long do
   SyncAxis(YAxis(layer), YSettings(layer));
   if (record_history && changed) PushZoomHistory();
   UpdateTransform();
-}
-
-void TCustomPlotra::PushZoomHistory() {
-  if (ComponentState().contains(csLoading)) return;
-  for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
-    const TScaleProps& xs = XSettings(layer);
-    const TScaleProps& ys = YSettings(layer);
-    zoom_history_[layer - 1][zoom_history_index_ - 1] = {xs.RangeLow(), ys.RangeHigh(), xs.RangeHigh(), ys.RangeLow()};
-  }
-  zoom_history_index_ = zoom_history_index_ >= kZoomHistoryDepth ? 1 : zoom_history_index_ + 1;
-}
-
-void TCustomPlotra::ClearZoomHistory() {
-  for (auto& layer : zoom_history_) layer.fill({});
-  zoom_history_index_ = 1;
-  PushZoomHistory();
-}
-
-TZoomHistoryEntry TCustomPlotra::ZoomHistory(int32_t layer, int32_t entry) const {
-  if (!ValidLayer(layer) || entry < 1 || entry > kZoomHistoryDepth) return {};
-  return zoom_history_[layer - 1][entry - 1];
+  return changed;
 }
 
 }  // namespace vexa

@@ -1,0 +1,101 @@
+// The zoom history: recording the ranges of all layers in a ring of kZoomHistoryDepth entries,
+// and stepping back and forward through it as a browser steps through visited pages.
+#include <algorithm>
+
+#include "chart/Plotra.h"
+
+namespace vexa {
+
+namespace {
+
+// Entry numbers run 1 ... kZoomHistoryDepth around the ring.
+int32_t WrapEntry(int32_t entry) { return (entry - 1 + 2 * kZoomHistoryDepth) % kZoomHistoryDepth + 1; }
+
+}  // namespace
+
+void TCustomPlotra::PushZoomHistory() {
+  if (ComponentState().contains(csLoading)) return;
+  RecordZoomHistoryEntry(zoom_history_index_);
+  zoom_history_index_ = WrapEntry(zoom_history_index_ + 1);
+  zoom_steps_.Recorded = std::min(zoom_steps_.Recorded + 1, kZoomHistoryDepth);
+  zoom_steps_.Forward = 0;
+}
+
+void TCustomPlotra::ClearZoomHistory() {
+  for (auto& layer : zoom_history_) layer.fill({});
+  zoom_history_index_ = 1;
+  zoom_steps_ = {};
+  PushZoomHistory();
+}
+
+TZoomHistoryEntry TCustomPlotra::ZoomHistory(int32_t layer, int32_t entry) const {
+  if (!ValidLayer(layer) || entry < 1 || entry > kZoomHistoryDepth) return {};
+  return zoom_history_[layer - 1][entry - 1];
+}
+
+void TCustomPlotra::RecordZoomHistoryEntry(int32_t entry) {
+  for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
+    const TScaleProps& xs = XSettings(layer);
+    const TScaleProps& ys = YSettings(layer);
+    zoom_history_[layer - 1][entry - 1] = {xs.RangeLow(), ys.RangeHigh(), xs.RangeHigh(), ys.RangeLow()};
+  }
+}
+
+bool TCustomPlotra::ShowsCurrentZoomEntry() const {
+  if (zoom_steps_.Recorded == 0) return false;
+  const int32_t current = WrapEntry(zoom_history_index_ - 1);
+  for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
+    const TZoomHistoryEntry& e = zoom_history_[layer - 1][current - 1];
+    const TScaleProps& xs = XSettings(layer);
+    const TScaleProps& ys = YSettings(layer);
+    if (e.XLow != xs.RangeLow() || e.XHigh != xs.RangeHigh() || e.YLow != ys.RangeLow() || e.YHigh != ys.RangeHigh())
+      return false;
+  }
+  return true;
+}
+
+bool TCustomPlotra::CanZoomBack() const {
+  return zoom_steps_.Recorded >= 2 || (zoom_steps_.Recorded == 1 && !ShowsCurrentZoomEntry());
+}
+
+bool TCustomPlotra::CanZoomForward() const { return zoom_steps_.Forward > 0 && ShowsCurrentZoomEntry(); }
+
+bool TCustomPlotra::ZoomBack() {
+  if (!CanZoomBack()) return false;
+  if (!ShowsCurrentZoomEntry()) PushZoomHistory();
+  zoom_history_index_ = WrapEntry(zoom_history_index_ - 1);
+  --zoom_steps_.Recorded;
+  ++zoom_steps_.Forward;
+  ShowZoomHistoryEntry(WrapEntry(zoom_history_index_ - 1));
+  return true;
+}
+
+bool TCustomPlotra::ZoomForward() {
+  if (!CanZoomForward()) return false;
+  ShowZoomHistoryEntry(zoom_history_index_);
+  zoom_history_index_ = WrapEntry(zoom_history_index_ + 1);
+  ++zoom_steps_.Recorded;
+  --zoom_steps_.Forward;
+  return true;
+}
+
+void TCustomPlotra::ShowZoomHistoryEntry(int32_t entry) {
+  const bool suppressed = paint_suppressed_;
+  paint_suppressed_ = true;
+  try {
+    for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
+      const TZoomHistoryEntry& e = zoom_history_[layer - 1][entry - 1];
+      SetLayerRanges(layer, false, e.XLow, e.YLow, e.XHigh, e.YHigh, false);
+    }
+  } catch (...) {
+    paint_suppressed_ = suppressed;
+    throw;
+  }
+  // A joined axis shows its controller's range and a refused range keeps the old one: the entry
+  // becomes what is shown, so that it counts as the current one.
+  RecordZoomHistoryEntry(entry);
+  SetPaintSuppressed(suppressed);
+  if (OnZoomPan) OnZoomPan(this);
+}
+
+}  // namespace vexa
