@@ -6,7 +6,9 @@
 #include "axis/Scale.h"
 #include "base/DrawFrame.h"
 #include "platform/Canvas.h"
+#include "platform/Numeric.h"
 #include "platform/Printer.h"
+#include "platform/VisiblePart.h"
 
 namespace vexa {
 
@@ -27,6 +29,9 @@ constexpr size_t kMaxHorizontalLabel = 255;
 
 // Draws what the tick generators place: tick lines, labels, date lines and messages, and raises
 // the tick events; records the ticks in the axis's tick list.
+//
+// Positions are computed in 64 bits, since margins, offsets and tick pixels may lie anywhere in
+// the integer range, and saturate where they reach the canvas.
 class TScalePainter final : public TTickSink {
  public:
   TScalePainter(TScale& scale, TCanvas& canvas, int32_t base, bool vertical)
@@ -37,32 +42,32 @@ class TScalePainter final : public TTickSink {
   }
 
   void DrawTick(double value, TTickKind kind) override {
-    const int32_t p = scale_.ValueToPixel(value);
-    const int32_t length = kind == tkShort ? kShortTick : vertical_ ? kLongTickVertical : kLongTickHorizontal;
+    const int64_t p = scale_.ValueToPixel(value);
+    const int64_t end = base_ + outward_ * (kind == tkShort ? kShortTick : vertical_ ? kLongTickVertical : kLongTickHorizontal);
     if (vertical_) {
-      canvas_.MoveTo(base_, p);
-      canvas_.LineTo(base_ + outward_ * length, p);
+      canvas_.MoveTo(Saturated(base_), Saturated(p));
+      canvas_.LineTo(Saturated(end), Saturated(p));
     } else {
-      canvas_.MoveTo(p, base_);
-      canvas_.LineTo(p, base_ + outward_ * length);
+      canvas_.MoveTo(Saturated(p), Saturated(base_));
+      canvas_.LineTo(Saturated(p), Saturated(end));
     }
   }
 
   void ReportTick(double value) override {
     if (!scale_.OnScaleTickDrawn) return;
     const int32_t p = scale_.ValueToPixel(value);
-    scale_.OnScaleTickDrawn(&scale_, &canvas_, scale_.ScaleType(), value, vertical_ ? base_ : p,
-                            vertical_ ? p : base_);
+    const int32_t base = Saturated(base_);
+    scale_.OnScaleTickDrawn(&scale_, &canvas_, scale_.ScaleType(), value, vertical_ ? base : p, vertical_ ? p : base);
   }
 
   void DrawLabel(double value, std::string& text, TLabelHeight height) override {
     if (!BeforeLabel(value, text)) return;
-    const int32_t p = scale_.ValueToPixel(value);
+    const int64_t p = scale_.ValueToPixel(value);
     if (vertical_) {
-      const int32_t h = height == lhDigit ? DigitHeight() : canvas_.TextHeight(text);
+      const int64_t h = height == lhDigit ? DigitHeight() : canvas_.TextHeight(text);
       WriteBeside(text, p - h / 2, kLabelGapVertical);
     } else {
-      const int32_t top = outward_ > 0 ? base_ + kLabelGapHorizontal
+      const int64_t top = outward_ > 0 ? base_ + kLabelGapHorizontal
                                        : base_ - kLabelGapHorizontal - canvas_.TextHeight(text);
       WriteCentred(text, p, top);
     }
@@ -70,26 +75,26 @@ class TScalePainter final : public TTickSink {
 
   void DrawDateLine(double value, std::string& text) override {
     if (!BeforeLabel(value, text)) return;
-    const int32_t p = scale_.ValueToPixel(value);
-    const int32_t h = canvas_.TextHeight(text);
+    const int64_t p = scale_.ValueToPixel(value);
+    const int64_t h = canvas_.TextHeight(text);
     if (vertical_) {
       WriteBeside(text, p - 3 * (h / 2), kLabelGapVertical);
     } else {
       // One text height further from the base line than the time label.
-      const int32_t top = outward_ > 0 ? base_ + kLabelGapHorizontal + h : base_ - kLabelGapHorizontal - 2 * h;
+      const int64_t top = outward_ > 0 ? base_ + kLabelGapHorizontal + h : base_ - kLabelGapHorizontal - 2 * h;
       WriteCentred(text, p, top);
     }
   }
 
   void DrawMessage(std::string_view text, std::span<const std::string_view> lines) override {
     const double middle = (static_cast<long double>(scale_.RangeLow()) + scale_.RangeHigh()) / 2.0L;
-    const int32_t p = scale_.ValueToPixel(middle);
+    const int64_t p = scale_.ValueToPixel(middle);
     if (!vertical_) {
-      canvas_.TextOut(p - canvas_.TextWidth(text) / 2, base_ + kLabelGapHorizontal, text);
+      canvas_.TextOut(Saturated(p - canvas_.TextWidth(text) / 2), Saturated(base_ + kLabelGapHorizontal), text);
       return;
     }
-    const int32_t h = canvas_.TextHeight("T");
-    int32_t top = p - h;
+    const int64_t h = canvas_.TextHeight("T");
+    int64_t top = p - h;
     for (const std::string_view line : lines) {
       WriteBeside(line, top, kMessageGapVertical);
       top += h;
@@ -114,22 +119,22 @@ class TScalePainter final : public TTickSink {
   }
 
   // Beside a vertical base line: starting `gap` right of it, or ending `gap` left of it.
-  void WriteBeside(std::string_view text, int32_t top, int32_t gap) {
-    const int32_t left = outward_ > 0 ? base_ + gap : base_ - gap - canvas_.TextWidth(text);
-    canvas_.TextOut(left, top, text);
+  void WriteBeside(std::string_view text, int64_t top, int32_t gap) {
+    const int64_t left = outward_ > 0 ? base_ + gap : base_ - gap - canvas_.TextWidth(text);
+    canvas_.TextOut(Saturated(left), Saturated(top), text);
   }
 
   // Centred on x, moved to stay 2 pixels inside the control's left and right edges.
-  void WriteCentred(std::string_view text, int32_t x, int32_t top) {
-    const int32_t half = canvas_.TextWidth(text) / 2;
-    const int32_t width = scale_.Width();
-    const int32_t left = x + half < width - kEdgeGap ? x - std::min(half, x - kEdgeGap) : width - 2 * half - kEdgeGap;
-    canvas_.TextOut(left, top, text);
+  void WriteCentred(std::string_view text, int64_t x, int64_t top) {
+    const int64_t half = canvas_.TextWidth(text) / 2;
+    const int64_t width = scale_.Width();
+    const int64_t left = x + half < width - kEdgeGap ? x - std::min(half, x - kEdgeGap) : width - 2 * half - kEdgeGap;
+    canvas_.TextOut(Saturated(left), Saturated(top), text);
   }
 
   TScale& scale_;
   TCanvas& canvas_;
-  const int32_t base_;
+  const int64_t base_;
   const bool vertical_;
   const int32_t outward_;
   int32_t digit_height_ = -1;
@@ -169,8 +174,9 @@ void TScale::PaintTransparent(TCanvas& target, TPoint offset) {
 void TScale::PaintOpaque(TCanvas& target, TPoint offset) {
   const int32_t w = Width();
   const int32_t h = Height();
-  buffer_.SetSize(w, h);
-  TCanvas& canvas = buffer_.Canvas();
+  // The off-screen image holds only what the target shows of the axis.
+  const TRect part = VisiblePart(target, offset, w, h);
+  TCanvas& canvas = PrepareBuffer(buffer_, part);
   canvas.SetFont(Font());
   // A handler may have changed the pen on this canvas during the previous paint.
   canvas.Pen().SetStyle(psSolid);
@@ -186,24 +192,25 @@ void TScale::PaintOpaque(TCanvas& target, TPoint offset) {
   if (OnAfterScaleRendered) OnAfterScaleRendered(this, &canvas);
   DrawFrame(canvas, frame_style_, 0, 0, w - 1, h - 1, SchemeHighlight(), clSilver, SchemeShadow(), SchemeDark(),
             SchemeDark());
-  target.Draw(offset.X, offset.Y, buffer_);
+  target.Draw(Saturated(int64_t{offset.X} + part.Left), Saturated(int64_t{offset.Y} + part.Top), buffer_);
 }
 
 int32_t TScale::BasePosition(TPoint offset) const {
   switch (settings_.ScaleType) {
     case sctXB:
-      return offset.Y + Height() - margin_bottom_ - 1;
+      return Saturated(int64_t{offset.Y} + Height() - margin_bottom_ - 1);
     case sctXT:
-      return offset.Y + margin_top_;
+      return Saturated(int64_t{offset.Y} + margin_top_);
     case sctYL:
-      return offset.X + margin_left_;
+      return Saturated(int64_t{offset.X} + margin_left_);
     case sctYR:
       break;
   }
-  return offset.X + Width() - margin_right_ - 1;
+  return Saturated(int64_t{offset.X} + Width() - margin_right_ - 1);
 }
 
 void TScale::DrawBaseLine(TCanvas& canvas, int32_t base) const {
+  // Margins are never negative, so a size less a margin and 1 stays in range.
   if (Vertical()) {
     canvas.MoveTo(base, margin_top_);
     canvas.LineTo(base, Height() - margin_bottom_ - 1);
@@ -241,17 +248,19 @@ void TScale::RenderTicks(TCanvas& canvas, int32_t base, bool vertical) {
 void TScale::DrawCaption(TCanvas& canvas, int32_t base, bool vertical) {
   const std::string& caption = Caption();
   if (caption.empty()) return;
-  const int32_t start = vertical ? margin_top_ : margin_left_;
-  const int32_t end = vertical ? Height() - margin_bottom_ : Width() - margin_right_;
-  int32_t along = start;
-  if (caption_anchor_ == uaSclCenter) along = start + (end - start) / 2;
+  // Margins and caption offsets may lie anywhere in the integer range: computed in 64 bits, the
+  // place saturates where it reaches the canvas.
+  const int64_t start = vertical ? margin_top_ : margin_left_;
+  const int64_t end = vertical ? int64_t{Height()} - margin_bottom_ : int64_t{Width()} - margin_right_;
+  int64_t along = start;
+  if (caption_anchor_ == uaSclCenter) along = start + Div(end - start, 2);
   if (caption_anchor_ == uaSclBotRgt) along = end;
-  int32_t x = (vertical ? base : along) + caption_pos_x_;
-  const int32_t y = (vertical ? along : base) + caption_pos_y_;
-  const int32_t width = canvas.TextWidth(caption);
+  int64_t x = (vertical ? base : along) + caption_pos_x_;
+  const int64_t y = (vertical ? along : base) + caption_pos_y_;
+  const int64_t width = canvas.TextWidth(caption);
   if (caption_alignment_ == taRightJustify) x -= width;
   if (caption_alignment_ == taCenter) x -= width / 2;
-  canvas.TextOut(x, y, caption);
+  canvas.TextOut(Saturated(x), Saturated(y), caption);
 }
 
 }  // namespace vexa

@@ -16,6 +16,7 @@
 #include "platform/Canvas.h"
 #include "platform/Component.h"
 #include "platform/Graphics.h"
+#include "platform/Numeric.h"
 #include "platform/Types.h"
 
 namespace vexa {
@@ -140,7 +141,10 @@ class TControl : public TComponent {
   void SetHeight(int32_t value) { SetBounds(left_, top_, width_, value); }
   // Negative sizes count as 0. Overrides call the base first.
   virtual void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
-  TRect BoundsRect() const { return Rect(left_, top_, left_ + width_, top_ + height_); }
+  // Saturates at the end of the integer range, for sizes that reach beyond it.
+  TRect BoundsRect() const {
+    return Rect(left_, top_, Saturated(int64_t{left_} + width_), Saturated(int64_t{top_} + height_));
+  }
   void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
   TRect ClientRect() const { return Rect(0, 0, width_, height_); }
   int32_t ClientWidth() const { return width_; }

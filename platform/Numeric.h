@@ -49,6 +49,14 @@ inline int32_t RoundInt(long double value) {
 inline int64_t Trunc(long double value) { return ToIntegral<int64_t>(value); }
 inline int32_t TruncInt(long double value) { return ToIntegral<int32_t>(value); }
 
+// The nearest 32-bit integer to a value computed in 64 bits: pixel arithmetic on extreme stored
+// positions and sizes saturates instead of overflowing.
+constexpr int32_t Saturated(int64_t value) {
+  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value < lo ? lo : value > hi ? hi : value);
+}
+
 // Integer division truncating toward zero, as `div`; division by zero gives 0 instead of trapping.
 constexpr int64_t Div(int64_t a, int64_t b) {
   if (b == 0) return 0;

@@ -6,6 +6,7 @@
 #include "base/DrawFrame.h"
 #include "platform/Canvas.h"
 #include "platform/Numeric.h"
+#include "platform/VisiblePart.h"
 
 namespace vexa {
 
@@ -26,7 +27,7 @@ void SetPenAndBrush(TCanvas& canvas, TColor color) {
 }
 
 // The x of a text placed by `alignment` among the three positions the caller computed.
-int32_t AlignedX(TAlignment alignment, int32_t left, int32_t right, int32_t centre) {
+int64_t AlignedX(TAlignment alignment, int64_t left, int64_t right, int64_t centre) {
   switch (alignment) {
     case taLeftJustify: return left;
     case taRightJustify: return right;
@@ -114,22 +115,24 @@ void TDigibox::AssignTo(TPersistent& dest) const {
   TGraphicControl::AssignTo(dest);
 }
 
-void TDigibox::PaintCaption(TCanvas& canvas, int32_t x, int32_t y, const std::string& text) const {
+// Positions are computed in 64 bits from the stored sizes, which may be anything up to the end of
+// the integer range, and saturate where they reach the canvas.
+void TDigibox::PaintCaption(TCanvas& canvas, int64_t x, int64_t y, const std::string& text) const {
   if (Enabled()) {
     canvas.Font().SetColor(color_out_text_);
-    canvas.TextOut(x, y, text);
+    canvas.TextOut(Saturated(x), Saturated(y), text);
     return;
   }
   canvas.Brush().SetStyle(bsClear);
   canvas.Font().SetColor(kEmbossLight);
-  canvas.TextOut(x + 1, y + 1, text);
+  canvas.TextOut(Saturated(x + 1), Saturated(y + 1), text);
   canvas.Font().SetColor(kEmbossShadow);
-  canvas.TextOut(x, y, text);
+  canvas.TextOut(Saturated(x), Saturated(y), text);
 }
 
-void TDigibox::PaintValue(TCanvas& canvas, int32_t y) {
+void TDigibox::PaintValue(TCanvas& canvas, int64_t y) {
   std::string text = FormatDisplayText();
-  int32_t width = canvas.TextWidth(text);
+  int64_t width = canvas.TextWidth(text);
   if (width > label_width_ - kValueMargin && format_.DisplayType != dtState) {
     text = format_.OverflowIndicator;
     width = canvas.TextWidth(text);
@@ -137,55 +140,55 @@ void TDigibox::PaintValue(TCanvas& canvas, int32_t y) {
   canvas.Font().SetColor(Enabled() ? color_lab_text_ : clBtnShadow);
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(color_lab_bakg_);
-  const TRect clip = Rect(left_space_ + 3, 2, left_space_ + label_width_ - 1, Height() - 3);
-  const int32_t x = AlignedX(alignment_, left_space_ + 4, left_space_ + label_width_ - width - 2,
-                             left_space_ + 2 + static_cast<int32_t>(Div(label_width_ - width, 2)));
-  canvas.TextRect(clip, x, y, text);
+  const int64_t box = left_space_;
+  const TRect clip = Rect(Saturated(box + 3), 2, Saturated(box + label_width_ - 1), Height() - 3);
+  const int64_t x = AlignedX(alignment_, box + 4, box + label_width_ - width - 2, box + 2 + Div(label_width_ - width, 2));
+  canvas.TextRect(clip, Saturated(x), Saturated(y), text);
 }
 
-void TDigibox::Transfer() {
+void TDigibox::Transfer(const TRect& part) {
   TCanvas& canvas = Canvas();
   if (!transparent_) {
-    canvas.Draw(0, 0, buffer_);
+    canvas.Draw(part.Left, part.Top, buffer_);
     return;
   }
+  const int64_t box = left_space_;
   SetPenAndBrush(canvas, color_lab_text_ == clBlack ? color_lab_bakg_ : clWhite);
-  canvas.Rectangle(left_space_ + 2, 2, left_space_ + label_width_, Height() - 2);
+  canvas.Rectangle(Saturated(box + 2), 2, Saturated(box + label_width_), Height() - 2);
   canvas.SetCopyMode(cmSrcAnd);
-  canvas.Draw(0, 0, buffer_);
+  canvas.Draw(part.Left, part.Top, buffer_);
   canvas.SetCopyMode(cmSrcCopy);
 }
 
 void TDigibox::Paint() {
   if (!Visible() && !ComponentState().contains(csDesigning)) return;
-  const int32_t w = Width();
-  const int32_t h = Height();
+  const int64_t w = Width();
+  const int64_t h = Height();
   Canvas().SetFont(Font());
-  const int32_t y = static_cast<int32_t>(Div(h - Canvas().TextHeight(kSampleText), 2));
+  const int64_t y = Div(h - Canvas().TextHeight(kSampleText), 2);
 
-  buffer_.SetSize(w, h);
-  TCanvas& canvas = buffer_.Canvas();
+  // The off-screen image holds only what the parent shows of the control.
+  const TRect part = VisiblePart(Canvas(), {0, 0}, Width(), Height());
+  TCanvas& canvas = PrepareBuffer(buffer_, part);
   canvas.SetFont(Font());
   canvas.Pen().SetStyle(psSolid);
   canvas.Brush().SetStyle(bsSolid);
   SetPenAndBrush(canvas, transparent_ ? clWhite : color_out_bakg_);
-  canvas.Rectangle(0, 0, w, h);
+  canvas.Rectangle(0, 0, Width(), Height());
 
-  const int32_t box_end = left_space_ + label_width_;
-  const int32_t lw = canvas.TextWidth(left_text_);
-  PaintCaption(canvas, AlignedX(left_text_alignment_, 7, left_space_ - lw - 5, static_cast<int32_t>(Div(left_space_ - lw, 2))),
-               y, left_text_);
+  const int64_t box_end = int64_t{left_space_} + label_width_;
+  const int64_t lw = canvas.TextWidth(left_text_);
+  PaintCaption(canvas, AlignedX(left_text_alignment_, 7, left_space_ - lw - 5, Div(left_space_ - lw, 2)), y,
+               left_text_);
 
-  const int32_t rw = canvas.TextWidth(right_text_);
-  PaintCaption(canvas,
-               AlignedX(right_text_alignment_, box_end + 7, w - rw - 6,
-                        static_cast<int32_t>(Div(w - (box_end + rw), 2)) + box_end + 1),
+  const int64_t rw = canvas.TextWidth(right_text_);
+  PaintCaption(canvas, AlignedX(right_text_alignment_, box_end + 7, w - rw - 6, Div(w - (box_end + rw), 2) + box_end + 1),
                y, right_text_);
 
-  DrawFrame(canvas, frame_style_, left_space_ + 1, 0, box_end, h - 2, SchemeHighlight(), kLight, SchemeShadow(),
-            kSchemeDark, kSchemeDark);
+  DrawFrame(canvas, frame_style_, Saturated(int64_t{left_space_} + 1), 0, Saturated(box_end), Height() - 2,
+            SchemeHighlight(), kLight, SchemeShadow(), kSchemeDark, kSchemeDark);
   if (!empty_) PaintValue(canvas, y);
-  Transfer();
+  Transfer(part);
 }
 
 }  // namespace vexa

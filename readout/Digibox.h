@@ -119,9 +119,10 @@ class TDigibox : public TGraphicControl {
   }
   void Redraw();
 
-  void PaintCaption(TCanvas& canvas, int32_t x, int32_t y, const std::string& text) const;
-  void PaintValue(TCanvas& canvas, int32_t y);
-  void Transfer();
+  void PaintCaption(TCanvas& canvas, int64_t x, int64_t y, const std::string& text) const;
+  void PaintValue(TCanvas& canvas, int64_t y);
+  // Copies the off-screen image, which holds `part` of the control, onto the parent.
+  void Transfer(const TRect& part);
 
   std::string left_text_;
   TAlignment left_text_alignment_ = taRightJustify;

@@ -18,6 +18,8 @@ constexpr int kMaxDigits = 18;
 // Exponents of the scientific and general forms have at least this many digits.
 constexpr int kExponentDigits = 3;
 // 10^0 ... 10^8 for the decimals of an angle's last field.
+// Degrees closer than this to a whole degree are shown as that degree.
+constexpr long double kWholeDegreeSnap = 3E-12L;
 constexpr std::array<uint64_t, 9> kPowersOfTen = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 bool InR32(double v) { return v >= -2147483648.0 && v <= 4294967295.0; }
@@ -111,6 +113,17 @@ std::string UnitsText(uint64_t units, int32_t decimals, int32_t width) {
   return PadLeft(std::move(text), static_cast<size_t>(width), ' ');
 }
 
+// An angle within 3E-12 degrees of a whole degree is that degree ("-2°  0'  0.00000000"",
+// not "-1° 59' 59.99999999""). Minutes need no such snap: a count of units is exact, and one unit
+// is always more than 3E-12 minutes.
+uint64_t SnappedToWholeDegree(uint64_t units, uint64_t per_degree) {
+  const uint64_t below = units / per_degree * per_degree;
+  const uint64_t nearest = units - below <= per_degree / 2 ? below : below + per_degree;
+  const uint64_t distance = nearest > units ? nearest - units : units - nearest;
+  return static_cast<long double>(distance) < kWholeDegreeSnap * static_cast<long double>(per_degree) ? nearest
+                                                                                                     : units;
+}
+
 }  // namespace
 
 std::string OctDigits(uint32_t n, int32_t count) {
@@ -140,11 +153,11 @@ std::string DegreesText(int32_t kind, int32_t decimals, double value) {
   const long double units = value * (kind == 1 ? 60.0L : 3600.0L) * static_cast<long double>(scale) + 0.5L;
   if (!(std::fabs(units) < 9.2e18L)) return {};
   const int64_t count = Trunc(units);
-  const uint64_t magnitude = Magnitude(count);
+  const uint64_t magnitude = SnappedToWholeDegree(Magnitude(count), per_degree);
   const uint64_t rest = magnitude % per_degree;
   // A negative angle keeps its sign even below one degree ("-0").
   std::string text = std::to_string(magnitude / per_degree);
-  if (count < 0) text.insert(0, 1, '-');
+  if (count < 0 && magnitude > 0) text.insert(0, 1, '-');
   text += kDegreeSign;
   text += ' ';
   if (kind == 1) return text + UnitsText(rest, decimals, decimals + 3) + "'";

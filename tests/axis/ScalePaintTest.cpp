@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +114,68 @@ TEST(ScalePaintTest, WithoutBaseLineOnlyTicksRemain) {
                                         "..#....#....#....#....#..", "..#....#....#....#....#..",
                                         "..#....#....#....#....#..", ".........................",
                                         ".........................", "........................."}));
+}
+
+// An opaque axis makes its off-screen image of the part its target shows only: the same pixels
+// there as on a target that shows it all, and no image beyond the bitmap limits for a huge axis.
+TEST(ScalePaintTest, OpaqueAxisDrawsOnlyThePartItsTargetShows) {
+  auto labelled = [](TDrawnAxis& axis) {
+    for (auto set : {&TScale::SetMarginLeft, &TScale::SetMarginRight, &TScale::SetMarginTop, &TScale::SetMarginBottom})
+      (axis.scale.get()->*set)(20);
+    axis.scale->SetCaption("mA");
+  };
+  TDrawnAxis full(sctXT, 400, 60);
+  labelled(full);
+  full.Draw();
+  TDrawnAxis part(sctXT, 400, 60);
+  labelled(part);
+  part.target.SetSize(50, 40);
+  part.Draw({-150, -10});
+  for (int32_t y = 0; y < 40; ++y)
+    for (int32_t x = 0; x < 50; ++x) ASSERT_EQ(part.target.PixelAt(x, y), full.target.PixelAt(x + 150, y + 10)) << x << "," << y;
+
+  part.scale->SetBounds(0, 0, 40000, 60);
+  part.Draw({-150, -10});
+  for (int32_t x = 0; x < 50; ++x) EXPECT_EQ(part.target.PixelAt(x, 10), ColorToPixel(clBlack)) << "base line at " << x;
+}
+
+// Margins, caption places, sizes and target offsets up to the ends of the integer range, in every
+// orientation, anchor and alignment: places saturate instead of overflowing.
+TEST(ScalePaintTest, ExtremeMarginsCaptionsAndOffsetsPaintWithoutOverflow) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct TCase {
+    const char* name;
+    int32_t size, margin, captionX, captionY;
+    TPoint offset;
+  };
+  const TCase cases[] = {
+      {"widest margins", 400, kMax, 4, 4, {}},
+      {"caption far right and down", 400, 20, kMax, kMax, {}},
+      {"caption far left and up", 400, 20, -kMax, -kMax, {}},
+      {"target offset at the far end", 400, 20, 4, 4, {kMax, kMax}},
+      {"target offset at the near end", 400, 20, -kMax, 4, {-kMax, -kMax}},
+      {"largest axis", kMax, 20, kMax, -kMax, {-kMax, kMax}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const TScaleType type : {sctXB, sctXT, sctYL, sctYR}) {
+      TDrawnAxis axis(type, 40, 40, c.margin);
+      axis.scale->SetBounds(0, 0, c.size, c.size);
+      axis.scale->SetCaption("mA");
+      axis.scale->SetCaptionPosX(c.captionX);
+      axis.scale->SetCaptionPosY(c.captionY);
+      for (const TScaleUnitAnchor anchor : {uaSclTopLft, uaSclCenter, uaSclBotRgt}) {
+        axis.scale->SetCaptionAnchor(anchor);
+        for (const TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
+          axis.scale->SetCaptionAlignment(alignment);
+          for (const bool transparent : {false, true}) {
+            axis.scale->SetTransparent(transparent);
+            axis.Draw(c.offset);
+          }
+        }
+      }
+    }
+  }
 }
 
 // Labels drawn through RenderHorizontal/RenderVertical with a solid red brush and red text show

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,26 @@ TEST(DrawFrame, SimpleOutlineAndStyleValues) {
   const Rows untouched(10, std::string(10, '.'));
   for (int style : {int{fsNone}, 6, 7, 127}) {
     EXPECT_EQ(Framed(static_cast<TFrameStyle>(style), 0, 0, 9, 9), untouched) << style;
+  }
+}
+
+// Edges anywhere in the integer range: the strokes one pixel beyond them saturate, and what
+// lies on the bitmap is drawn as for any large frame.
+TEST(DrawFrame, EdgesAtTheEndsOfTheIntegerRange) {
+  constexpr int kMax = std::numeric_limits<int32_t>::max();
+  constexpr int kMin = std::numeric_limits<int32_t>::min();
+  const Rows loweredCorner = {
+      "..........", "..........", "..........", "..GGGGGGGG", "..GKKKKKKK",
+      "..GK......", "..GK......", "..GK......", "..GK......", "..GK......",
+  };
+  EXPECT_EQ(Framed(fsLowered, 2, 3, kMax, kMax), loweredCorner);
+  const Rows untouched(10, std::string(10, '.'));
+  for (int style = fsNone; style <= fsEngraved; ++style) {
+    SCOPED_TRACE(style);
+    const auto s = static_cast<TFrameStyle>(style);
+    EXPECT_EQ(Framed(s, kMin, kMin, kMin, kMin), untouched);
+    EXPECT_EQ(Framed(s, kMax, kMax, kMax, kMax), untouched);
+    EXPECT_EQ(Framed(s, kMin, kMin, kMax, kMax), untouched);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,11 +133,14 @@ class DigiboxTest : public ::testing::Test {
   }
 
   // The readout's pixels as they are on the form now, in the readout's coordinates.
-  std::unique_ptr<TBitmap> Pixels(TForm& form, const TDigibox& box) {
+  // Only the first width x height pixels when given.
+  std::unique_ptr<TBitmap> Pixels(TForm& form, const TDigibox& box, int32_t width = -1, int32_t height = -1) {
     const TBitmap& surface = host_.Surface(form);
-    auto out = std::make_unique<TBitmap>(box.Width(), box.Height());
-    for (int32_t y = 0; y < box.Height(); ++y)
-      for (int32_t x = 0; x < box.Width(); ++x) out->SetPixelAt(x, y, surface.PixelAt(x + box.Left(), y + box.Top()));
+    if (width < 0) width = box.Width();
+    if (height < 0) height = box.Height();
+    auto out = std::make_unique<TBitmap>(width, height);
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x) out->SetPixelAt(x, y, surface.PixelAt(x + box.Left(), y + box.Top()));
     return out;
   }
   std::unique_ptr<TBitmap> Pixels() { return Pixels(*form_, *box_); }
@@ -430,6 +434,81 @@ TEST_F(DigiboxTest, DegenerateSizesPaintWithoutHarm) {
           ASSERT_EQ(surface.PixelAt(x, y), ColorToPixel(clBtnFace)) << x << ", " << y;
         }
   }
+}
+
+// Far wider or taller than any window, the readout draws the part its form shows, exactly as a
+// readout of ordinary size draws it.
+TEST_F(DigiboxTest, OversizedReadoutPaintsThePartItsFormShows) {
+  Box().SetLeftText("X:");
+  Box().SetRightText("sec");
+  Box().SetValue(12.5);
+  const std::unique_ptr<TBitmap> ordinary = Pixels();
+  for (const bool transparent : {false, true}) {
+    Box().SetTransparent(transparent);
+    const std::unique_ptr<TBitmap> ordinaryHere = Pixels();
+    // A tall readout centres its texts far below the form: only its top row is as before.
+    const struct {
+      TSize size;
+      int32_t sameRows;
+    } cases[] = {{{40000, 28}, 28}, {{160, 40000}, 1}, {{40000, 40000}, 1}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.size.cx << " x " << c.size.cy);
+      Box().SetBounds(kBoxLeft, kBoxTop, c.size.cx, c.size.cy);
+      Box().SetValue(13.5);
+      Box().SetValue(12.5);
+      EXPECT_TRUE(SameRegion(*Pixels(*form_, *box_, 160, c.sameRows), transparent ? *ordinaryHere : *ordinary,
+                             Rect(0, 0, 160, c.sameRows)));
+      Box().SetBounds(kBoxLeft, kBoxTop, 160, 28);
+    }
+  }
+}
+
+// Sizes, spaces and widths up to the end of the integer range, from setters or a stored layout,
+// in every alignment: the positions saturate, nothing overflows, nothing lands outside the bounds.
+TEST_F(DigiboxTest, ExtremeSizesAndSpacesPaintWithinTheBounds) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct TCase {
+    const char* name;
+    int32_t width, height, leftSpace, labelWidth;
+  };
+  const TCase cases[] = {
+      {"widest value box", 160, 28, 35, kMax},
+      {"widest control, left area and box", kMax, 28, kMax, kMax},
+      {"tallest control", 160, kMax, 35, 80},
+      {"everything at the end of the range", kMax, kMax, kMax, kMax},
+  };
+  Box().SetLeftText("X:");
+  Box().SetRightText("sec");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Box().SetBounds(kBoxLeft, kBoxTop, c.width, c.height);
+    Box().SetLeftSpace(c.leftSpace);
+    Box().SetLabelWidth(c.labelWidth);
+    for (const TAlignment a : {taLeftJustify, taRightJustify, taCenter}) {
+      Box().SetLeftTextAlignment(a);
+      Box().SetRightTextAlignment(a);
+      Box().SetAlignment(a);
+      for (const bool enabled : {true, false}) {
+        Box().SetEnabled(enabled);
+        Box().SetTransparent(!enabled);
+        Box().SetValue(Box().Value() + 1);
+      }
+    }
+    const TBitmap& surface = host_.Surface(*form_);
+    for (int32_t x = 0; x < surface.Width(); ++x) ASSERT_EQ(surface.PixelAt(x, kBoxTop - 1), ColorToPixel(clBtnFace)) << x;
+    for (int32_t y = 0; y < surface.Height(); ++y) ASSERT_EQ(surface.PixelAt(kBoxLeft - 1, y), ColorToPixel(clBtnFace)) << y;
+  }
+
+  TDigibox::RegisterProperties();
+  TForm form(nullptr);
+  ReadLayout(form,
+             "object F: TForm\n  Width = 120\n  Height = 40\n  object D: TDigibox\n    Width = 2147483647\n"
+             "    Height = 2147483647\n    LeftSpace = 2147483647\n    LabelWidth = 2147483647\n"
+             "    LeftTextAlignment = taCenter\n    RightTextAlignment = taCenter\n    LeftText = 'X:'\n"
+             "    RightText = 'sec'\n  end\nend\n");
+  form.Show();
+  EXPECT_EQ(dynamic_cast<TDigibox&>(*form.FindComponent("D")).LeftSpace(), kMax);
+  EXPECT_EQ(host_.Surface(form).Width(), 120);
 }
 
 TEST_F(DigiboxTest, AssignCopiesLayoutColoursAndValueButNotTheFormattingOptions) {

@@ -143,6 +143,11 @@ const std::vector<Case>& Cases() {
       {dtDegMin, 2, 12.99999, "13\xB0  0.00'"},
       {dtDegMin, 8, 359.999999999, "359\xB0 59.99999994'"},
       {dtDegMinSec, 8, -0.5, "-0\xB0 29' 59.99999999\""},
+      // Within 3E-12 degrees (about one unit of the eighth decimal) an angle is a whole degree.
+      {dtDegMinSec, 8, -2.0, "-2\xB0  0'  0.00000000\""},
+      {dtDegMinSec, 8, -12.0, "-12\xB0  0'  0.00000000\""},
+      {dtDegMinSec, 8, -5e-12, "0\xB0  0'  0.00000000\""},
+      {dtDegMinSec, 8, -5.0 + 2.0 / 3.6e11, "-4\xB0 59' 59.99999997\""},
       {dtDeg, 2, kInf, kStars},
       {dtDegMin, 2, 1e300, kStars},
       {dtDegMinSec, 2, kNaN, kStars},
