@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "chart/Plotra.h"
+#include "platform/Numeric.h"
 
 namespace vexa {
 
 namespace {
-
-int32_t Saturated(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // Whether a requested range end can be stored as a Double.
 bool Storable(long double v) { return std::fabs(v) <= DBL_MAX; }
