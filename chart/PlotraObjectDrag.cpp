@@ -1,8 +1,7 @@
 // Dragging crosshairs (maDragCrossH) and text labels (maDragLabel): the first move with the
 // left button chooses the nearest one, later moves place it under the pointer.
-#include <algorithm>
-
 #include "chart/Plotra.h"
+#include "platform/Numeric.h"
 
 namespace vexa {
 
@@ -15,8 +14,6 @@ double Square(int64_t d) { return static_cast<double>(d) * static_cast<double>(d
 
 bool GrabsVertical(TCrossHMode m) { return m == chVert || m == chBoth || m == chCrossBox || m == chBox; }
 bool GrabsHorizontal(TCrossHMode m) { return m == chHoriz || m == chBoth || m == chCrossBox || m == chBox; }
-
-int32_t Saturated(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
