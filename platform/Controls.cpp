@@ -389,8 +389,12 @@ void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t he
 
 void TWinControl::Invalidate() { needs_paint_ = true; }
 
+// A control that is not showing keeps the request, so that it shows its new state once shown.
 void TWinControl::Repaint() {
-  if (window_created_ && Showing()) PaintHandler();
+  if (window_created_ && Showing())
+    PaintHandler();
+  else
+    needs_paint_ = true;
 }
 
 TBitmap& TWinControl::Surface() {

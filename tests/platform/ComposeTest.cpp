@@ -178,6 +178,24 @@ TEST_F(ComposeTest, EveryKindOfChangeLeavesTheWindowAsComposedAfresh) {
   }
 }
 
+// Repainted while it is not showing (its form or its parent hidden), a control shows its new
+// picture once shown again.
+TEST_F(ComposeTest, RepaintWhileHiddenShowsOnceShown) {
+  for (const bool hideForm : {true, false}) {
+    SCOPED_TRACE(hideForm ? "form hidden" : "parent hidden");
+    TearDown();
+    SetUp();
+    TControl& hidden = hideForm ? static_cast<TControl&>(*form) : *panel;
+    hidden.SetVisible(false);
+    host.Surface(*form);
+    nested->Dot = {6, 2};
+    nested->Repaint();
+    hidden.SetVisible(true);
+    EXPECT_EQ(host.Surface(*form).PixelAt(2 + 5 + 6, 2 + 5 + 2), ColorToPixel(clWhite));
+    ExpectComposedAfresh();
+  }
+}
+
 TEST_F(ComposeTest, InputThatChangesNothingCopiesNothing) {
   const uint64_t before = form->ComposedSurface().ChangeCount();
   host.MouseMove(*form, 30, 25);
