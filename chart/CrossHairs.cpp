@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/Numeric.h"
 #include "chart/Plotra.h"
 
 namespace vexa {
@@ -14,8 +15,7 @@ constexpr int32_t kCrossBoxArm = 13;
 constexpr int32_t kBoxHalf = 4;
 
 TRect Inflated(int64_t left, int64_t top, int64_t right, int64_t bottom, int32_t by) {
-  const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-  return Rect(clamp(left - by), clamp(top - by), clamp(right + by), clamp(bottom + by));
+  return Rect(Saturated(left - by), Saturated(top - by), Saturated(right + by), Saturated(bottom + by));
 }
 
 }  // namespace
@@ -48,9 +48,9 @@ void TCustomPlotra::RefreshCrossHairs() {
   TCanvas& control = control_bitmap_->Canvas();
   control.SetCopyMode(cmSrcCopy);
   for (const TRect& r : chart.ChangedRects()) {
-    control.SetClipRect(Rect(SaturatePixel(int64_t{r.Left} + margin_left_), SaturatePixel(int64_t{r.Top} + margin_top_),
-                             SaturatePixel(int64_t{r.Right} + margin_left_),
-                             SaturatePixel(int64_t{r.Bottom} + margin_top_)));
+    control.SetClipRect(Rect(Saturated(int64_t{r.Left} + margin_left_), Saturated(int64_t{r.Top} + margin_top_),
+                             Saturated(int64_t{r.Right} + margin_left_),
+                             Saturated(int64_t{r.Bottom} + margin_top_)));
     control.Draw(margin_left_, margin_top_, chart);
   }
   control.ResetClipRect();
@@ -135,22 +135,22 @@ void TCustomPlotra::DrawCrossHairs(int32_t offs_x, int32_t offs_y, TBitmap& bitm
       const int64_t x1 = left + h + 1 - offs_x;
       const int64_t x2 = right - h - offs_x;
       DrawCrossHairPart(bitmap, Inflated(x1, cy, x2 + 1, cy + 1, reach), remember, [&] {
-        canvas.MoveTo(SaturatePixel(x1), SaturatePixel(cy));
-        canvas.LineTo(SaturatePixel(x2), SaturatePixel(cy));
+        canvas.MoveTo(Saturated(x1), Saturated(cy));
+        canvas.LineTo(Saturated(x2), Saturated(cy));
       });
     }
     if ((mode == chVert || mode == chBoth) && inside_x) {
       const int64_t y1 = top + h + 1 - offs_y;
       const int64_t y2 = bottom - h - offs_y;
       DrawCrossHairPart(bitmap, Inflated(cx, y1, cx + 1, y2 + 1, reach), remember, [&] {
-        canvas.MoveTo(SaturatePixel(cx), SaturatePixel(y1));
-        canvas.LineTo(SaturatePixel(cx), SaturatePixel(y2));
+        canvas.MoveTo(Saturated(cx), Saturated(y1));
+        canvas.LineTo(Saturated(cx), Saturated(y2));
       });
     }
     if (!inside_x || !inside_y) continue;
     // Both tests passed, so the centre lies well inside the 32-bit range.
-    const int32_t x = SaturatePixel(cx);
-    const int32_t y = SaturatePixel(cy);
+    const int32_t x = Saturated(cx);
+    const int32_t y = Saturated(cy);
     if (mode == chCrossBox) {
       const int32_t arm = kCrossBoxArm;
       DrawCrossHairPart(bitmap, Inflated(cx - arm, cy - arm, cx + arm + 2, cy + arm + 2, reach), remember, [&] {

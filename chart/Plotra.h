@@ -502,8 +502,6 @@ class TCustomPlotra : public TCustomControl {
   void DrawCaption(TCanvas& canvas);
   // The 32 axes, synchronised with their settings, onto ControlBitmap.
   void DrawAxes();
-  // Pixel arithmetic runs in 64 bits; this brings a result back to the 32-bit range.
-  static int32_t SaturatePixel(int64_t v);
   // A control pixel on a canvas whose (offs_x, offs_y) is the chart area's top-left corner,
   // saturated to the 32-bit range.
   TPoint ChartToCanvas(int32_t x, int32_t y, int32_t offs_x, int32_t offs_y) const;

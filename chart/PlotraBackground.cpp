@@ -7,7 +7,7 @@
 namespace vexa {
 
 void TCustomPlotra::DrawBackground(TCanvas& canvas, int32_t left, int32_t top, int32_t width, int32_t height) {
-  const TRect area = Rect(left, top, SaturatePixel(int64_t{left} + width), SaturatePixel(int64_t{top} + height));
+  const TRect area = Rect(left, top, Saturated(int64_t{left} + width), Saturated(int64_t{top} + height));
   canvas.Pen().SetStyle(psSolid);
   canvas.Pen().SetMode(pmCopy);
   canvas.Brush().SetColor(chart_color_);
@@ -39,7 +39,7 @@ bool TCustomPlotra::DrawBackgroundImage(TCanvas& canvas, const TRect& area) {
   switch (back_ground_img_->FillMode()) {
     case bfSimple:
       canvas.Rectangle(area);
-      canvas.StretchDraw(Rect(area.Left, area.Top, SaturatePixel(int64_t{area.Left} + wi), SaturatePixel(int64_t{area.Top} + hi)),
+      canvas.StretchDraw(Rect(area.Left, area.Top, Saturated(int64_t{area.Left} + wi), Saturated(int64_t{area.Top} + hi)),
                          image);
       break;
     case bfStretch:
@@ -50,8 +50,8 @@ bool TCustomPlotra::DrawBackgroundImage(TCanvas& canvas, const TRect& area) {
       if (wi <= 0 || hi <= 0) break;
       for (int64_t x = area.Left; x < area.Right; x += wi) {
         for (int64_t y = area.Top; y < area.Bottom; y += hi) {
-          canvas.StretchDraw(Rect(static_cast<int32_t>(x), static_cast<int32_t>(y), SaturatePixel(x + wi),
-                                  SaturatePixel(y + hi)),
+          canvas.StretchDraw(Rect(static_cast<int32_t>(x), static_cast<int32_t>(y), Saturated(x + wi),
+                                  Saturated(y + hi)),
                              image);
         }
       }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/Numeric.h"
 #include "chart/Plotra.h"
 
 namespace vexa {
@@ -49,11 +50,11 @@ void TCustomPlotra::FitLayerAxes(int32_t layer) {
   TScale& x = XAxis(layer);
   SyncAxis(x, XSettings(layer));
   x.SetMarginLeft(margin_left_);
-  x.SetMarginRight(static_cast<int32_t>(std::clamp<int64_t>(int64_t{margin_right_} + shadow_width_ - 1, INT32_MIN, INT32_MAX)));
+  x.SetMarginRight(Saturated(int64_t{margin_right_} + shadow_width_ - 1));
   TScale& y = YAxis(layer);
   SyncAxis(y, YSettings(layer));
   y.SetMarginTop(margin_top_);
-  y.SetMarginBottom(static_cast<int32_t>(std::clamp<int64_t>(int64_t{margin_bottom_} + shadow_width_ - 1, INT32_MIN, INT32_MAX)));
+  y.SetMarginBottom(Saturated(int64_t{margin_bottom_} + shadow_width_ - 1));
 }
 
 void TCustomPlotra::MarginsChanged() {

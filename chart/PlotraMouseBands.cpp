@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Numeric.h"
 #include "chart/MouseRanges.h"
 #include "chart/Plotra.h"
 
@@ -26,7 +27,7 @@ void TCustomPlotra::BandStep(int32_t& x, int32_t& y) {
     // A square outline: as far down or up as it reaches across.
     const int64_t dx = int64_t{x} - start.X;
     const int64_t square_y = (int64_t{y} - start.Y) * dx > 0 ? start.Y + dx : start.Y - dx;
-    y = static_cast<int32_t>(std::clamp<int64_t>(square_y, INT32_MIN, INT32_MAX));
+    y = Saturated(square_y);
   }
   y = ClampToChartY(y);
   XorBandFigures({mouse_.BandEnd, {x, y}});

@@ -4,17 +4,14 @@
 #include <array>
 #include <string>
 
+#include "platform/Numeric.h"
 #include "chart/Plotra.h"
 #include "platform/Printer.h"
 
 namespace vexa {
 
-int32_t TCustomPlotra::SaturatePixel(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
 TPoint TCustomPlotra::ChartToCanvas(int32_t x, int32_t y, int32_t offs_x, int32_t offs_y) const {
-  return {SaturatePixel(int64_t{x} - margin_left_ + offs_x), SaturatePixel(int64_t{y} - margin_top_ + offs_y)};
+  return {Saturated(int64_t{x} - margin_left_ + offs_x), Saturated(int64_t{y} - margin_top_ + offs_y)};
 }
 
 bool TCustomPlotra::CanPaint() const {
@@ -119,7 +116,7 @@ void TCustomPlotra::DrawCaption(TCanvas& canvas) {
   if (caption_alignment_ == taRightJustify) x -= text_width;
   if (caption_alignment_ == taCenter) x -= text_width / 2;
   canvas.SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
-  canvas.TextOut(SaturatePixel(x), SaturatePixel(y), text);
+  canvas.TextOut(Saturated(x), Saturated(y), text);
 }
 
 void TCustomPlotra::DrawAxes() {

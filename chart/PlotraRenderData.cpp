@@ -16,8 +16,8 @@ void TCustomPlotra::RenderToBitmap(TBitmap& bitmap, int32_t offs_x, int32_t offs
 
 void TCustomPlotra::RenderData(TCanvas& canvas, int32_t offs_x, int32_t offs_y, bool monochrome, bool no_grid) {
   PrepareDupMarkGrid();
-  const int32_t top = SaturatePixel(int64_t{margin_top_} - offs_y);
-  const int32_t left = SaturatePixel(int64_t{margin_left_} - offs_x);
+  const int32_t top = Saturated(int64_t{margin_top_} - offs_y);
+  const int32_t left = Saturated(int64_t{margin_left_} - offs_x);
   if (OnBeforeRenderData) {
     const TColor brush = canvas.Brush().Color();
     const TColor pen = canvas.Pen().Color();
@@ -69,8 +69,8 @@ void TCustomPlotra::DrawList(TCanvas& canvas, bool annotation, TListPass pass, b
 void TCustomPlotra::DrawChartFrame(TCanvas& canvas, int32_t offs_x, int32_t offs_y) {
   canvas.Pen().SetColor(chart_frame_color_);
   canvas.Pen().SetStyle(psSolid);
-  const int32_t right = SaturatePixel(offs_x + ChartAreaWidth());
-  const int32_t bottom = SaturatePixel(offs_y + ChartAreaHeight());
+  const int32_t right = Saturated(offs_x + ChartAreaWidth());
+  const int32_t bottom = Saturated(offs_y + ChartAreaHeight());
   canvas.MoveTo(offs_x, offs_y);
   canvas.LineTo(right, offs_y);
   canvas.LineTo(right, bottom);
