@@ -203,27 +203,38 @@ void DrawBox(const TSurface& s, const TBox& box, const raster::TStroke& stroke, 
   raster::StrokePath(s, stroke, 4, [&](size_t i) { return corners[i]; }, true);
 }
 
+// What Rectangle and Ellipse share: the figure's box, its inks, and the two cases drawn in one
+// ink. `fill_figure(s, box, ink)` fills the figure of a box; `draw_framed(s, box, stroke, fill,
+// brush)` draws the outline with the brush inside.
+template <class FillFigure, class DrawFramed>
+void DrawFigure(TCanvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, FillFigure fill_figure,
+                DrawFramed draw_framed) {
+  const TBox box = BoxOf(canvas, x1, y1, x2, y2);
+  const TSurface s = raster::SurfaceOf(canvas);
+  if (!box.Draws() || s.Empty()) return;
+  const raster::TStroke stroke = raster::StrokeOf(canvas);
+  const TInk brush = raster::BrushInk(canvas);
+  const bool fill = raster::BrushSolid(canvas);
+  if (!stroke.Visible) {
+    if (fill) fill_figure(s, ClearPenBox(box), brush);
+    return;
+  }
+  const TBox framed = PenBox(box, canvas.Pen());
+  // A pen wider than the box covers all of the figure.
+  if (framed.Empty()) {
+    fill_figure(s, box, stroke.Pen);
+    return;
+  }
+  draw_framed(s, framed, stroke, fill, brush);
+}
+
 }  // namespace
 
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const TBox box = BoxOf(*this, x1, y1, x2, y2);
-  const TSurface s = raster::SurfaceOf(*this);
-  if (!box.Draws() || s.Empty()) return;
-  const raster::TStroke stroke = raster::StrokeOf(*this);
-  const TInk brush = raster::BrushInk(*this);
-  const bool fill = raster::BrushSolid(*this);
-  if (!stroke.Visible) {
-    const TBox inside = ClearPenBox(box);
-    if (fill) s.Box(inside.TopLeft.X, inside.TopLeft.Y, inside.BottomRight.X - 1, inside.BottomRight.Y - 1, brush);
-    return;
-  }
-  const TBox framed = PenBox(box, pen_);
-  // A pen wider than the box covers all of it.
-  if (framed.Empty()) {
-    s.Box(box.TopLeft.X, box.TopLeft.Y, box.BottomRight.X - 1, box.BottomRight.Y - 1, stroke.Pen);
-    return;
-  }
-  DrawBox(s, framed, stroke, fill, brush);
+  const auto fill_box = [](const TSurface& s, const TBox& box, TInk ink) {
+    s.Box(box.TopLeft.X, box.TopLeft.Y, box.BottomRight.X - 1, box.BottomRight.Y - 1, ink);
+  };
+  DrawFigure(*this, x1, y1, x2, y2, fill_box, DrawBox);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -237,38 +248,24 @@ void TCanvas::FillRect(const TRect& rect) {
 }
 
 void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const TBox box = BoxOf(*this, x1, y1, x2, y2);
-  const TSurface s = raster::SurfaceOf(*this);
-  if (!box.Draws() || s.Empty()) return;
-  const raster::TStroke stroke = raster::StrokeOf(*this);
-  const TInk brush = raster::BrushInk(*this);
-  const bool fill = raster::BrushSolid(*this);
-  if (!stroke.Visible) {
-    const TBox inside = ClearPenBox(box);
-    if (fill) {
-      FillOval(s, raster::TOval(inside.TopLeft.X, inside.TopLeft.Y, inside.BottomRight.X, inside.BottomRight.Y, quarters_[0]),
-               brush);
+  const auto fill_oval = [this](const TSurface& s, const TBox& box, TInk ink) {
+    FillOval(s, raster::TOval(box.TopLeft.X, box.TopLeft.Y, box.BottomRight.X, box.BottomRight.Y, quarters_[0]), ink);
+  };
+  const auto draw_framed = [&](const TSurface& s, const TBox& framed, const raster::TStroke& stroke, bool fill,
+                               TInk brush) {
+    // With a brush in the pen's ink, as filled marks have, each row is one run.
+    if (fill && brush == stroke.Pen) {
+      FillOval(s, OutlineOf(framed, stroke.Width, quarters_).Outer, brush);
+      return;
     }
-    return;
-  }
-  const TBox framed = PenBox(box, pen_);
-  // A pen wider than the box covers all of the ellipse.
-  if (framed.Empty()) {
-    FillOval(s, raster::TOval(box.TopLeft.X, box.TopLeft.Y, box.BottomRight.X, box.BottomRight.Y, quarters_[0]),
-             stroke.Pen);
-    return;
-  }
-  // With a brush in the pen's ink, as filled marks have, each row is one run.
-  if (fill && brush == stroke.Pen) {
-    FillOval(s, OutlineOf(framed, stroke.Width, quarters_).Outer, brush);
-    return;
-  }
-  ForEachOutlineRow(s, framed, stroke.Width, quarters_,
-                    [&](int64_t y, const TSpan& left, const TSpan& right, const TSpan& inside) {
-                      s.Span(y, left.L, left.R, stroke.Pen);
-                      s.Span(y, right.L, right.R, stroke.Pen);
-                      if (fill) s.Span(y, inside.L, inside.R, brush);
-                    });
+    ForEachOutlineRow(s, framed, stroke.Width, quarters_,
+                      [&](int64_t y, const TSpan& left, const TSpan& right, const TSpan& inside) {
+                        s.Span(y, left.L, left.R, stroke.Pen);
+                        s.Span(y, right.L, right.R, stroke.Pen);
+                        if (fill) s.Span(y, inside.L, inside.R, brush);
+                      });
+  };
+  DrawFigure(*this, x1, y1, x2, y2, fill_oval, draw_framed);
 }
 
 void TCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
