@@ -266,22 +266,55 @@ bool TForm::HandleDialogKey(uint16_t key, TShiftState shift) {
   }
 }
 
+bool TForm::PreviewKeyDown(uint16_t& key, TShiftState shift) {
+  if (key_preview_ && KeyTarget() != this) KeyDown(key, shift);
+  return key != 0;
+}
+
+bool TForm::PreviewKeyPress(char& key) {
+  if (key_preview_ && KeyTarget() != this) KeyPress(key);
+  return key != '\0';
+}
+
+bool TForm::PreviewKeyUp(uint16_t& key, TShiftState shift) {
+  if (key_preview_ && KeyTarget() != this) KeyUp(key, shift);
+  return key != 0;
+}
+
 void TForm::HostKeyDown(uint16_t key, TShiftState shift) {
-  dialog_key_consumed_ = HandleDialogKey(key, shift);
-  if (!dialog_key_consumed_) KeyTarget()->KeyDown(key, shift);
+  const uint16_t code = key;
+  key_down_consumed_ = !PreviewKeyDown(key, shift) || HandleDialogKey(key, shift);
+  if (!key_down_consumed_) {
+    NoteKeyDelivered(code, true);
+    KeyTarget()->KeyDown(key, shift);
+  }
   FlushPaints();
 }
 
 void TForm::HostKeyPress(char key) {
-  if (!dialog_key_consumed_) KeyTarget()->KeyPress(key);
+  if (!key_down_consumed_ && PreviewKeyPress(key)) KeyTarget()->KeyPress(key);
   FlushPaints();
 }
 
 void TForm::HostKeyUp(uint16_t key, TShiftState shift) {
-  KeyTarget()->KeyUp(key, shift);
-  dialog_key_consumed_ = false;
+  const uint16_t code = key;
+  // The release of a key whose press reached the control always follows it, so that nothing
+  // stays pressed (a button held down by Space) whatever the preview does.
+  if (PreviewKeyUp(key, shift)) {
+    KeyTarget()->KeyUp(key, shift);
+  } else if (KeyDelivered(code)) {
+    KeyTarget()->KeyUp(key = code, shift);
+  }
+  NoteKeyDelivered(code, false);
+  key_down_consumed_ = false;
   FlushPaints();
 }
+
+void TForm::NoteKeyDelivered(uint16_t key, bool down) {
+  if (key < keys_delivered_.size()) keys_delivered_[key] = down;
+}
+
+bool TForm::KeyDelivered(uint16_t key) const { return key < keys_delivered_.size() && keys_delivered_[key]; }
 
 // --- Window ---------------------------------------------------------------------------------
 

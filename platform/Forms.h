@@ -3,6 +3,7 @@
 // the Host* entry points; the form routes it to the control under the pointer (or to the control
 // holding the mouse capture, or to the focused control for keys), runs the pending paints and
 // hands the composed window to the host.
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,6 +39,10 @@ class TForm : public TCustomControl {
   void SetActiveControl(TWinControl* control);
   // Moves the focus to the next (or previous) control in tab order that can take it.
   void SelectNext(bool forward);
+  // When true the form's own key events see every key first, before tab and dialog keys and
+  // before the focused control; a handler that sets Key to 0 keeps it from going further.
+  bool KeyPreview() const { return key_preview_; }
+  void SetKeyPreview(bool value) { key_preview_ = value; }
 
   // --- Entry points for the window host. Coordinates are the form's client coordinates; Shift
   // holds the keyboard modifiers and the mouse buttons down during the event as the window
@@ -101,6 +106,13 @@ class TForm : public TCustomControl {
   // Ends the capture without the release (deactivation, hiding) and tells its holder.
   void CancelCapture();
   bool HandleDialogKey(uint16_t key, TShiftState shift);
+  // The form's preview of a key meant for another control; false once a handler zeroed it.
+  bool PreviewKeyDown(uint16_t& key, TShiftState shift);
+  bool PreviewKeyPress(char& key);
+  bool PreviewKeyUp(uint16_t& key, TShiftState shift);
+  // Which keys' presses reached the focused control and are not yet released.
+  void NoteKeyDelivered(uint16_t key, bool down);
+  bool KeyDelivered(uint16_t key) const;
   TWinControl* KeyTarget();
   TWinControl* DefaultButton() const;
   void Compose();
@@ -117,7 +129,11 @@ class TForm : public TCustomControl {
   TControl* delivering_ = nullptr;
   TShiftState buttons_down_;
   bool resizing_from_host_ = false;
-  bool dialog_key_consumed_ = false;
+  bool key_preview_ = false;
+  // The last key down went no further than the form (a dialog key or a zeroed preview): its
+  // character goes nowhere either.
+  bool key_down_consumed_ = false;
+  std::bitset<256> keys_delivered_;
   TBitmap composed_;
   // The surfaces composed_ was made of, and the list being gathered for the next compose.
   std::vector<TComposedSurface> composed_layout_;

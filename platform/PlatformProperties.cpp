@@ -78,6 +78,7 @@ void RegisterControl(TPropertyRegistry& reg) {
 void RegisterForm(TPropertyRegistry& reg) {
   reg.Component<TForm, TCustomControl>("TForm", [](auto& r) {
     r.Bool("Visible", &TForm::Visible, &TForm::SetVisible, false);
+    r.Bool("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview, false);
     r.Ignored("PixelsPerInch");
     r.Ignored("TextHeight");
     r.Event("OnCreate", &TForm::OnCreate);

@@ -197,6 +197,78 @@ TEST_F(KeyboardTest, NavigationFunctionAndSignKeysReachTheFocusedControl) {
   EXPECT_EQ(Take(), TEventLog{});
 }
 
+// With KeyPreview the form's key events come first, before dialog keys and the focused
+// control; zeroing a key there ends its way (its character included).
+TEST_F(KeyboardTest, KeyPreviewShowsTheFormEveryKeyFirstAndAZeroedKeyGoesNoFurther) {
+  struct TCase {
+    bool preview;
+    const char* focus;  // null: nothing focused, the form takes the keys itself
+    uint16_t key;
+    bool zero_down;
+    bool zero_press;
+    TEventLog seen;
+    const char* focus_after;
+  };
+  const TCase cases[] = {
+      {false, "Box", 'A', true, false, {"Box down 65", "Box press a"}, "Box"},
+      {true, "Box", 'A', false, false, {"form down 65", "Box down 65", "form press a", "Box press a"}, "Box"},
+      {true, "Box", 'A', true, false, {"form down 65"}, "Box"},
+      {true, "Box", 'A', false, true, {"form down 65", "Box down 65", "form press a"}, "Box"},
+      {true, "Box", VK_TAB, false, false, {"form down 9"}, "Other"},
+      {true, "Box", VK_TAB, true, false, {"form down 9"}, "Box"},
+      {true, "Box", VK_SPACE, true, false, {"form down 32"}, "Box"},
+      {true, nullptr, 'A', false, false, {"form down 65", "form press a"}, "none"},
+  };
+  std::vector<std::string> seen;
+  bool zero_down = false;
+  bool zero_press = false;
+  form->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) {
+    seen.push_back("form down " + std::to_string(key));
+    if (zero_down) key = 0;
+  };
+  form->OnKeyPress = [&](TObject*, char& key) {
+    seen.push_back(std::string("form press ") + key);
+    if (zero_press) key = 0;
+  };
+  box->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { seen.push_back("Box down " + std::to_string(key)); };
+  box->OnKeyPress = [&](TObject*, char& key) { seen.push_back(std::string("Box press ") + key); };
+  for (const TCase& c : cases) {
+    form->SetKeyPreview(c.preview);
+    if (c.focus != nullptr) {
+      dynamic_cast<TWinControl&>(*form->FindComponent(c.focus)).SetFocus();
+    } else {
+      form->SetActiveControl(nullptr);
+    }
+    box->SetChecked(false);
+    zero_down = c.zero_down;
+    zero_press = c.zero_press;
+    seen.clear();
+    host.Key(*form, c.key);
+    EXPECT_EQ(seen, c.seen) << "preview " << c.preview << " key " << c.key;
+    EXPECT_EQ(FocusedName(), c.focus_after) << "preview " << c.preview << " key " << c.key;
+    EXPECT_FALSE(box->Checked()) << "preview " << c.preview << " key " << c.key;
+  }
+}
+
+// The form may stop a release, but not one whose press reached the control: a button held by
+// Space comes up (and clicks) rather than staying pressed.
+TEST_F(KeyboardTest, KeyPreviewCannotKeepAPressedButtonDown) {
+  form->SetKeyPreview(true);
+  form->OnKeyUp = [](TObject*, uint16_t& key, TShiftState) { key = 0; };
+  other->SetFocus();
+  host.KeyDown(*form, VK_SPACE);
+  EXPECT_TRUE(other->Pressed());
+  host.KeyUp(*form, VK_SPACE);
+  EXPECT_FALSE(other->Pressed());
+  EXPECT_EQ(Take(), TEventLog{"Other click"});
+
+  std::vector<uint16_t> ups;
+  box->OnKeyUp = [&](TObject*, uint16_t& key, TShiftState) { ups.push_back(key); };
+  box->SetFocus();
+  host.KeyUp(*form, 'A');
+  EXPECT_TRUE(ups.empty()) << "a release whose press the control never saw is stopped";
+}
+
 TEST_F(KeyboardTest, ButtonsAndCheckBoxesDrawInOneFlatStyle) {
   box->SetChecked(true);
   off->SetChecked(true);
