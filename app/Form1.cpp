@@ -42,6 +42,7 @@ void TForm1::RegisterProperties() {
     r.Method("FormActivate", &TForm1::FormActivate);
     r.Method("FormShow", &TForm1::FormShow);
     r.Method("FormMouseMove", &TForm1::FormMouseMove);
+    r.Method("FormKeyDown", &TForm1::FormKeyDown);
     r.Method("ButDoneClick", &TForm1::ButDoneClick);
     r.Method("CBMXClick", &TForm1::CBMXClick);
     r.Method("CBMYClick", &TForm1::CBMYClick);
@@ -55,6 +56,7 @@ void TForm1::FormActivate(TObject*) {
   Plotra1->Scale1X().SetRangeLow(0);
   Plotra1->Scale1Y().SetRangeHigh(150);
   Plotra1->Scale1Y().SetRangeLow(-30);
+  RememberHome();
 
   // An oscillation with growing amplitude and trend, lifted by noise of 0 ... 40.
   Plotra1->SetDataColor(kNoisySeriesColor);
@@ -76,6 +78,22 @@ void TForm1::FormShow(TObject*) { AdjustCrossHair(); }
 
 void TForm1::FormMouseMove(TObject*, TShiftState, int32_t, int32_t) { Screen().SetCursor(crDefault); }
 
+void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
+  const TShiftState modifiers = Shift & TShiftState{ssShift, ssCtrl, ssAlt};
+  const bool alone = modifiers.empty();
+  const bool alt = modifiers == TShiftState{ssAlt};
+  if ((Key == VK_BACK && alone) || (Key == VK_LEFT && alt)) {
+    Plotra1->ZoomBack();
+  } else if (Key == VK_RIGHT && alt) {
+    Plotra1->ZoomForward();
+  } else if (Key == VK_HOME && alone) {
+    GoHome();
+  } else {
+    return;
+  }
+  Key = 0;
+}
+
 void TForm1::ButDoneClick(TObject*) { Close(); }
 
 void TForm1::CBMXClick(TObject*) {
@@ -94,6 +112,23 @@ void TForm1::Plotra1MouseMoveInChart(TObject*, bool InChart, TShiftState, double
   Digibox1->SetValue(rMousePosX);
   Digibox2->SetValue(rMousePosY);
   Plotra1->SetCrossHairPos(1, rMousePosX, rMousePosY);
+}
+
+void TForm1::RememberHome() {
+  const bool first = !home_.has_value();
+  home_ = TChartView{Plotra1->Scale1X().RangeLow(), Plotra1->Scale1X().RangeHigh(), Plotra1->Scale1Y().RangeLow(),
+                     Plotra1->Scale1Y().RangeHigh()};
+  if (first) {
+    Plotra1->ClearZoomHistory();
+  } else if (!Plotra1->ShowsCurrentZoomEntry()) {
+    Plotra1->PushZoomHistory();
+  }
+}
+
+void TForm1::GoHome() {
+  if (!home_) return;
+  if (!Plotra1->ShowsCurrentZoomEntry()) Plotra1->PushZoomHistory();
+  Plotra1->SetLayerRanges(1, true, home_->XLow, home_->YLow, home_->XHigh, home_->YHigh, false);
 }
 
 void TForm1::AdjustCrossHair() {

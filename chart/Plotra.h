@@ -297,6 +297,8 @@ class TCustomPlotra : public TCustomControl {
   bool ZoomForward();
   bool CanZoomBack() const;
   bool CanZoomForward() const;
+  // Whether every layer shows the current history entry, i.e. the view shown is recorded.
+  bool ShowsCurrentZoomEntry() const;
   const TPanLimits& PanLimits() const { return pan_limits_; }
   void SetPanLimits(const TPanLimits& value) { pan_limits_ = value; }
   // Recomputes the coefficients of all 16 layers; raises EVexaPlotraError for a logarithmic axis
@@ -687,9 +689,8 @@ class TCustomPlotra : public TCustomControl {
  private:
   static bool ValidLayer(int32_t layer) { return layer >= 1 && layer <= kLayerCount; }
   static int32_t LayerIndex(int32_t layer) { return ValidLayer(layer) ? layer - 1 : 0; }
-  // Zoom back and forward (PlotraZoomHistory.cpp): whether every layer shows the current entry,
-  // writing the ranges shown into an entry 1 ... 16, and setting all layers to one.
-  bool ShowsCurrentZoomEntry() const;
+  // Zoom back and forward (PlotraZoomHistory.cpp): writing the ranges shown into an entry
+  // 1 ... 16, and setting all layers to one.
   void RecordZoomHistoryEntry(int32_t entry);
   void ShowZoomHistoryEntry(int32_t entry);
   template <typename T>
