@@ -1,5 +1,6 @@
 // The program as a user meets it: its own process with a real window on a private X server,
-// the real pointer moved and dragged with xdotool, the window read back from the screen.
+// the real pointer moved and dragged, keys typed and the window resized with xdotool, the window
+// read back from the screen.
 // With VEXA_SCREENSHOT_OUT=<file.png> set, the window with the pointer over the chart is saved
 // there (the README's screenshot).
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ using test::XDoToolOutput;
 constexpr int kStartMilliseconds = 60000;
 constexpr QRgb kTeal = 0x008080;
 constexpr QRgb kBlue = 0x0000FF;
+constexpr QRgb kBlack = 0x000000;
 // Where the stored layout puts the chart, its chart area and the controls beside it (client
 // coordinates).
 const QRect kChart(10, 10, 431, 351);
@@ -83,8 +85,19 @@ class ProgramWindowTest : public ::testing::Test {
   }
 
   QImage Shot() const {
-    return QGuiApplication::primaryScreen()->grabWindow(0, origin_.x(), origin_.y(), 628, 397).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin_.x(), origin_.y(), size_.width(), size_.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  // The column of the chart area's right frame line: the rightmost one black from its top to its
+  // bottom (at least within the stored chart area's rows, which it keeps when it grows).
+  static int RightFrameColumn(const QImage& image) {
+    const int rows = kChartArea.height() - 20;
+    for (int x = image.width() - 1; x >= 0; --x) {
+      if (Count(image, QRect(x, kChartArea.top() + 10, 1, rows), kBlack) == rows) return x;
+    }
+    return -1;
   }
   static int Count(const QImage& image, const QRect& area, QRgb colour) {
     int n = 0;
@@ -112,6 +125,7 @@ class ProgramWindowTest : public ::testing::Test {
   TProgram program_;
   std::string window_;
   QPoint origin_;
+  QSize size_{628, 397};
 };
 
 TEST_F(ProgramWindowTest, PointerDragAndDoneInARealWindow) {
@@ -144,8 +158,21 @@ TEST_F(ProgramWindowTest, PointerDragAndDoneInARealWindow) {
       },
       kStartMilliseconds));
 
+  // Backspace steps back to the view before the drag.
+  ASSERT_TRUE(Run({{"key", "BackSpace"}}));
+  EXPECT_TRUE(WaitUntil([&] { return !Differs(pointed, Shot(), kXAxisLabels); }, kStartMilliseconds));
+
+  // The window made larger: the chart grows with it (its right frame line moves by the growth)
+  // and Done keeps its distance to the right edge.
+  const int frame = RightFrameColumn(Shot());
+  ASSERT_GT(frame, kChartArea.left());
+  size_ = QSize(800, 500);
+  ASSERT_TRUE(XDoTool({"windowsize", "--sync", window_, "800", "500"}));
+  EXPECT_TRUE(WaitUntil([&] { return RightFrameColumn(Shot()) == frame + 800 - 628; }, kStartMilliseconds))
+      << RightFrameColumn(Shot());
+
   // "Done" ends the program with status 0.
-  ASSERT_TRUE(Run({MoveTo(kDone), {"click", "1"}}));
+  ASSERT_TRUE(Run({MoveTo(kDone + QPoint(800 - 628, 0)), {"click", "1"}}));
   EXPECT_EQ(program_.ExitStatus(kStartMilliseconds), std::optional<int>(0));
 }
 
