@@ -1,7 +1,9 @@
 // The program's window through the headless host, after 1 activation (802 items) and after 1000
 // (802 000 items): one move of the pointer over the chart (the chart's handling, the window's
 // handler with its two readout repaints and the crosshair refresh, the compose of the window)
-// and one pan step of a left-button drag (new ranges, a full repaint of the chart, the compose).
+// and one pan step of a left-button drag (new ranges, a full repaint of the chart, the compose),
+// and one step of a window resize (the controls placed, the chart's axes fitted to its new size,
+// a full repaint of the chart and the window composed afresh).
 #include <benchmark/benchmark.h>
 
 #include "app/Form1.h"
@@ -71,6 +73,18 @@ void BM_PanStep(benchmark::State& state) {
   state.counters["items"] = program.Form().Plotra1->ItemCount();
 }
 BENCHMARK(BM_PanStep)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A frame dragged by the user grows the window a pixel or a few at a time.
+void BM_WindowResizeStep(benchmark::State& state) {
+  TStartedProgram program(state.range(0));
+  bool larger = false;
+  for (auto _ : state) {
+    larger = !larger;
+    program.Host().ResizeWindow(program.Form(), larger ? 801 : 800, larger ? 501 : 500);
+  }
+  state.counters["items"] = program.Form().Plotra1->ItemCount();
+}
+BENCHMARK(BM_WindowResizeStep)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vexa
