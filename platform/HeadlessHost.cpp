@@ -180,4 +180,17 @@ int32_t THeadlessHost::MessageBox(const std::string& text, const std::string& ca
   return IDOK;
 }
 
+std::optional<std::string> THeadlessHost::SaveFileDialog(const TSaveFileDialogOptions& options) {
+  save_dialogs_.push_back(options);
+  if (save_answers_.empty()) return std::nullopt;
+  std::optional<std::string> answer = std::move(save_answers_.front());
+  save_answers_.pop_front();
+  return answer;
+}
+
+void THeadlessHost::CopyToClipboard(const TBitmap& bitmap) {
+  if (clipboard_ == nullptr) clipboard_ = std::make_unique<TBitmap>();
+  clipboard_->Assign(bitmap);
+}
+
 }  // namespace vexa

@@ -1,13 +1,19 @@
 #pragma once
 // The window host without a display, for tests and for running the program code unattended.
 // It keeps each form's presented window, lets a test inject input and activation, records
-// message boxes instead of blocking (answering OK), remembers the screen cursor and saves a
+// message boxes instead of blocking (answering OK), answers save-file dialogs as the test
+// scripted them, keeps what was copied to the clipboard, remembers the screen cursor and saves a
 // window as PNG.
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Forms.h"
 #include "platform/WindowHost.h"
 
@@ -52,6 +58,9 @@ class THeadlessHost : public TWindowHost {
   void MoveWindow(TForm& form, int32_t left, int32_t top);
   // Shown windows are activated at once, as a window manager would, unless turned off.
   void SetAutoActivate(bool value) { auto_activate_ = value; }
+  // Queues the answer of a coming save-file dialog: a path, or nothing for Cancel. Dialogs take
+  // the answers in order; a dialog without one is cancelled.
+  void AnswerSaveFileDialog(std::optional<std::string> answer) { save_answers_.push_back(std::move(answer)); }
 
   // --- Read back.
   bool HasWindow(const TForm& form) const { return windows_.contains(&form); }
@@ -70,6 +79,10 @@ class THeadlessHost : public TWindowHost {
   const TCursorImage* CurrentCursorImage() const { return cursor_image_; }
   const std::vector<TRecordedMessage>& Messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
+  // The save-file dialogs shown, in order.
+  const std::vector<TSaveFileDialogOptions>& SaveFileDialogs() const { return save_dialogs_; }
+  // What was copied to the clipboard last, or null when nothing was.
+  const TBitmap* ClipboardBitmap() const { return clipboard_.get(); }
   bool QuitRequested() const { return quit_; }
 
   // --- TWindowHost.
@@ -84,6 +97,8 @@ class THeadlessHost : public TWindowHost {
   void ReleaseCapture(TForm& form) override;
   void SetCursor(TCursor cursor, const TCursorImage* image) override;
   int32_t MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
+  std::optional<std::string> SaveFileDialog(const TSaveFileDialogOptions& options) override;
+  void CopyToClipboard(const TBitmap& bitmap) override;
   // Nothing to wait for without a display: returns at once.
   void RunLoop() override {}
   void Quit() override { quit_ = true; }
@@ -107,6 +122,9 @@ class THeadlessHost : public TWindowHost {
   TCursor cursor_ = crDefault;
   const TCursorImage* cursor_image_ = nullptr;
   std::vector<TRecordedMessage> messages_;
+  std::deque<std::optional<std::string>> save_answers_;
+  std::vector<TSaveFileDialogOptions> save_dialogs_;
+  std::unique_ptr<TBitmap> clipboard_;
   bool auto_activate_ = true;
   bool quit_ = false;
 };

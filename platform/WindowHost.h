@@ -27,9 +27,13 @@
 // - Cursor. SetCursor shows a standard cursor (negative numbers, crDefault = the arrow) or, for a
 //   positive number, the given image (null when the table has none: show the arrow).
 // - MessageBox is modal: it returns the chosen button (IDOK, ...) after the user answered.
+// - SaveFileDialog is modal too: it returns the path the user chose (asking before an existing
+//   file is overwritten), or nothing when the user cancelled.
+// - CopyToClipboard puts a copy of the bitmap on the system clipboard as an image.
 // - RunLoop processes events until Quit (or returns at once if Quit came first); Quit may be
 //   called from inside an entry point.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Controls.h"
@@ -40,6 +44,14 @@ namespace vexa {
 class TBitmap;
 class TForm;
 struct TCursorImage;
+
+// What a save-file dialog shows: its title, the file name it suggests (a path may name the folder
+// it opens in) and the kinds of files it lists, as "PNG images (*.png)".
+struct TSaveFileDialogOptions {
+  std::string Title;
+  std::string FileName;
+  std::string Filter;
+};
 
 class TWindowHost {
  public:
@@ -60,6 +72,8 @@ class TWindowHost {
   virtual void SetCursor(TCursor cursor, const TCursorImage* image) = 0;
 
   virtual int32_t MessageBox(const std::string& text, const std::string& caption, uint32_t flags) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const TSaveFileDialogOptions& options) = 0;
+  virtual void CopyToClipboard(const TBitmap& bitmap) = 0;
 
   virtual void RunLoop() = 0;
   virtual void Quit() = 0;

@@ -1,6 +1,9 @@
 #include "platform/qt/QtHost.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -147,6 +150,19 @@ int32_t TQtHost::MessageBox(const std::string& text, const std::string& caption,
   QMessageBox box(IconOf(flags), QStringOf(caption), QStringOf(text),
                   ok_cancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, QApplication::activeWindow());
   return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
+}
+
+std::optional<std::string> TQtHost::SaveFileDialog(const TSaveFileDialogOptions& options) {
+  const QString chosen =
+      QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringOf(options.Title),
+                                   QFile::decodeName(QByteArray::fromStdString(options.FileName)), QStringOf(options.Filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return QFile::encodeName(chosen).toStdString();
+}
+
+void TQtHost::CopyToClipboard(const TBitmap& bitmap) {
+  // A deep copy: the clipboard keeps the image after the bitmap changes.
+  QApplication::clipboard()->setImage(ImageView(bitmap).copy());
 }
 
 void TQtHost::RunLoop() {

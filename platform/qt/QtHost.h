@@ -42,6 +42,9 @@ class TQtHost : public TWindowHost {
   void ReleaseCapture(TForm& form) override;
   void SetCursor(TCursor cursor, const TCursorImage* image) override;
   int32_t MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
+  // The platform's native dialog; paths go both ways in the file system's own encoding.
+  std::optional<std::string> SaveFileDialog(const TSaveFileDialogOptions& options) override;
+  void CopyToClipboard(const TBitmap& bitmap) override;
   void RunLoop() override;
   void Quit() override;
 

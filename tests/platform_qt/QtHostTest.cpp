@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include "XServer.h"
 #include "platform/Application.h"
+#include "platform/Bitmap.h"
 #include "platform/Forms.h"
 #include "platform/Screen.h"
 #include "platform/StdCtrls.h"
@@ -253,6 +258,43 @@ TEST_F(QtHostTest, MessageBoxReturnsTheButtonChosen) {
     EXPECT_EQ(host_.MessageBox("Sharing refused.", "Plot", c.flags), c.answer);
     EXPECT_EQ(seen, "Plot|Sharing refused.");
   }
+}
+
+TEST_F(QtHostTest, SaveFileDialogReturnsThePathChosenOrNothing) {
+  struct Case {
+    std::string choose;  // empty: Cancel
+    std::optional<std::string> answer;
+  };
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  // Paths travel as the file system's bytes (UTF-8 here), not as the program's code page.
+  const std::string chosen = folder + "/vexa-dialog-\xC3\xBC.png";
+  for (const Case& c : {Case{chosen, chosen}, Case{"", std::nullopt}}) {
+    std::string seen;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      seen = (dialog->windowTitle() + "|" + dialog->nameFilters().join(";")).toStdString();
+      if (c.choose.empty()) {
+        dialog->reject();
+      } else {
+        dialog->selectFile(QString::fromUtf8(c.choose));
+        static_cast<QDialog*>(dialog)->accept();
+      }
+    });
+    EXPECT_EQ(host_.SaveFileDialog({"Save the chart", folder + "/chart.png", "PNG images (*.png)"}), c.answer);
+    EXPECT_EQ(seen, "Save the chart|PNG images (*.png)");
+  }
+}
+
+TEST_F(QtHostTest, CopyToClipboardPutsTheBitmapThere) {
+  TBitmap bitmap(3, 2);
+  const uint32_t pixels[] = {0x000000, 0x010203, 0xFFFFFF, 0x7F8081, 0xFF0000, 0x0000FF};
+  for (int i = 0; i < 6; ++i) bitmap.SetPixelAt(i % 3, i / 3, pixels[i]);
+  host_.CopyToClipboard(bitmap);
+  bitmap.Fill(0);
+  const QImage image = QApplication::clipboard()->image();
+  ASSERT_EQ(image.size(), QSize(3, 2));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(image.pixel(i % 3, i / 3) & 0xFFFFFF, pixels[i]) << i;
 }
 
 TEST_F(QtHostTest, CloseButtonAndDoneHideTheWindow) {
