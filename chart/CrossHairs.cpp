@@ -59,7 +59,11 @@ void TCustomPlotra::RefreshCrossHairs() {
 }
 
 void TCustomPlotra::RestoreUnderCrossHairs() {
-  TBitmap& bitmap = *control_bitmap_;
+  PutBackUnderCrossHairs(*control_bitmap_);
+  cross_hair_save_count_ = 0;
+}
+
+void TCustomPlotra::PutBackUnderCrossHairs(TBitmap& bitmap) const {
   for (int32_t i = cross_hair_save_count_ - 1; i >= 0; --i) {
     const TSavedPixels& saved = cross_hair_saves_[static_cast<size_t>(i)];
     const TRect& r = saved.Box;
@@ -72,7 +76,6 @@ void TCustomPlotra::RestoreUnderCrossHairs() {
                   bits + static_cast<size_t>(y) * static_cast<size_t>(bitmap.Width()) + static_cast<size_t>(r.Left));
     }
   }
-  cross_hair_save_count_ = 0;
 }
 
 template <typename Draw>

@@ -110,6 +110,9 @@ struct TPanLimits {
   bool Active() const { return XLow != 0 || YLow != 0 || XHigh != 0 || YHigh != 0; }
 };
 
+// Whether a copy of the chart's picture shows the crosshairs.
+enum TPictureCrossHairs : uint8_t { pcWithCrossHairs, pcWithoutCrossHairs };
+
 constexpr int32_t kCrossHairCount = 4;
 constexpr int32_t kTextLabelCount = 50;
 
@@ -578,11 +581,14 @@ class TCustomPlotra : public TCustomControl {
   void RefreshCrossHairs();
 
  private:
+  // Puts back into `bitmap` what lay under the crosshairs of the last presentation, last drawn
+  // first.
+  void PutBackUnderCrossHairs(TBitmap& bitmap) const;
   // Draws one crosshair part within `box`; on ControlBitmap it first keeps the pixels under
   // the box, so that a refresh puts back just those, in the margins too.
   template <typename Draw>
   void DrawCrossHairPart(TBitmap& bitmap, const TRect& box, bool remember, Draw draw);
-  // Puts back what lay under the crosshairs of the last presentation, last drawn first.
+  // The same on ControlBitmap, which then has no crosshairs to take off.
   void RestoreUnderCrossHairs();
   struct TSavedPixels {
     TRect Box;
@@ -593,6 +599,15 @@ class TCustomPlotra : public TCustomControl {
 
  public:
   // --- End of crosshairs.
+
+  // --- The picture (PlotraPicture.cpp)
+  // Makes `picture` a copy of the chart as the screen shows it, or as it shows without the
+  // crosshairs. Raises EInvalidGraphic while the chart has never been shown or painted.
+  void CopyPicture(TBitmap& picture, TPictureCrossHairs cross_hairs = pcWithCrossHairs);
+  // Writes that picture as a PNG file. A failure raises EFileError naming the path and the
+  // reason, and leaves a file that was there as it was.
+  void SaveToPng(const std::string& path, TPictureCrossHairs cross_hairs = pcWithCrossHairs);
+  // --- End of the picture.
 
   // --- Mouse (PlotraMouse.cpp and the files named below)
   const TPlotraMouseState& MouseState() const { return mouse_; }
