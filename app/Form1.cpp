@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/SavePicture.h"
 #include "chart/Plotra.h"
 #include "platform/Properties.h"
 #include "platform/Random.h"
@@ -82,12 +83,17 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
   const TShiftState modifiers = Shift & TShiftState{ssShift, ssCtrl, ssAlt};
   const bool alone = modifiers.empty();
   const bool alt = modifiers == TShiftState{ssAlt};
+  const bool ctrl = modifiers == TShiftState{ssCtrl};
   if ((Key == VK_BACK && alone) || (Key == VK_LEFT && alt)) {
     Plotra1->ZoomBack();
   } else if (Key == VK_RIGHT && alt) {
     Plotra1->ZoomForward();
   } else if (Key == VK_HOME && alone) {
     GoHome();
+  } else if (Key == 'S' && ctrl) {
+    SaveChartPicture(*Plotra1, picture_file_);
+  } else if (Key == 'C' && ctrl) {
+    CopyChartPicture(*Plotra1);
   } else {
     return;
   }

@@ -6,6 +6,7 @@
 // layout (resources/forms/TForm1.txt); the code here only fills and connects them.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "base/Enums.h"
 #include "platform/Forms.h"
@@ -44,7 +45,8 @@ class TForm1 : public TForm {
   void FormMouseMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
   // The window's keys, seen before the focused control (KeyPreview): Backspace or Alt+Left steps
   // back through the chart's views, Alt+Right forward, Home shows the view of the last
-  // activation. The keys handled here go no further; all others reach the focused control.
+  // activation, Ctrl+S saves the chart's picture, Ctrl+C copies it to the clipboard. The keys
+  // handled here go no further; all others reach the focused control.
   void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
   void ButDoneClick(TObject* Sender);
   // The check boxes show or hide their readout and the matching crosshair line.
@@ -73,6 +75,8 @@ class TForm1 : public TForm {
   void GoHome();
 
   std::optional<TChartView> home_;
+  // Where Ctrl+S saved last, suggested by the next save.
+  std::string picture_file_ = "chart.png";
 };
 
 // The program's main window while it exists.

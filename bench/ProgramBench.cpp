@@ -3,8 +3,11 @@
 // handler with its two readout repaints and the crosshair refresh, the compose of the window)
 // and one pan step of a left-button drag (new ranges, a full repaint of the chart, the compose),
 // and one step of a window resize (the controls placed, the chart's axes fitted to its new size,
-// a full repaint of the chart and the window composed afresh).
+// a full repaint of the chart and the window composed afresh); the chart's picture copied and saved.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
 
 #include "app/Form1.h"
 #include "app/Program.h"
@@ -85,6 +88,29 @@ void BM_WindowResizeStep(benchmark::State& state) {
   state.counters["items"] = program.Form().Plotra1->ItemCount();
 }
 BENCHMARK(BM_WindowResizeStep)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The chart's picture with the pointer's crosshair on it: a copy without the crosshair (what
+// Ctrl+C puts on the clipboard), and that copy saved as a PNG file (Ctrl+S: encoding, writing a
+// temporary, flushing it to disk, renaming it). Neither depends on the number of items.
+void BM_CopyPictureWithoutCrossHairs(benchmark::State& state) {
+  TStartedProgram program(1);
+  program.Host().MouseMove(program.Form(), kAX, kAY);
+  TBitmap picture;
+  for (auto _ : state) {
+    program.Form().Plotra1->CopyPicture(picture, pcWithoutCrossHairs);
+    benchmark::DoNotOptimize(picture.Bits());
+  }
+}
+BENCHMARK(BM_CopyPictureWithoutCrossHairs)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveToPng(benchmark::State& state) {
+  TStartedProgram program(1);
+  program.Host().MouseMove(program.Form(), kAX, kAY);
+  const std::string path = std::filesystem::temp_directory_path() / "vexa-bench-chart.png";
+  for (auto _ : state) program.Form().Plotra1->SaveToPng(path, pcWithoutCrossHairs);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_SaveToPng)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vexa

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -174,6 +175,32 @@ TEST_F(ProgramWindowTest, PointerDragAndDoneInARealWindow) {
   // "Done" ends the program with status 0.
   ASSERT_TRUE(Run({MoveTo(kDone + QPoint(800 - 628, 0)), {"click", "1"}}));
   EXPECT_EQ(program_.ExitStatus(kStartMilliseconds), std::optional<int>(0));
+}
+
+TEST_F(ProgramWindowTest, CtrlCPutsTheChartWithoutTheCrossHairOnTheClipboard) {
+  const QPoint over(kChart.left() + 200, kChart.top() + 150);
+  ASSERT_TRUE(Run({MoveTo(over)}));
+  ASSERT_TRUE(WaitUntil([&] { return CrossHairAt(Shot(), over); }, kStartMilliseconds));
+  ASSERT_TRUE(XDoTool({"key", "ctrl+c"}));
+  QImage copied;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        copied = QGuiApplication::clipboard()->image();
+        return copied.size() == kChart.size();
+      },
+      kStartMilliseconds));
+  // The chart as the screen shows it, but where the screen shows the crosshair.
+  const QImage chart = Shot().copy(kChart);
+  copied = copied.convertToFormat(QImage::Format_RGB32);
+  int crosshair_pixels = 0;
+  for (int y = 0; y < chart.height(); ++y) {
+    for (int x = 0; x < chart.width(); ++x) {
+      if ((copied.pixel(x, y) & 0xFFFFFF) == (chart.pixel(x, y) & 0xFFFFFF)) continue;
+      ASSERT_EQ(chart.pixel(x, y) & 0xFFFFFF, kTeal) << x << ", " << y;
+      ++crosshair_pixels;
+    }
+  }
+  EXPECT_GT(crosshair_pixels, kChartArea.width() / 2);
 }
 
 }  // namespace

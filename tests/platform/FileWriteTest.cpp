@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FileWrite.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace vexa {
 namespace {
@@ -63,25 +62,16 @@ TEST_F(FileWriteTest, ReplacesTheWholeContentKeepingPermissionsAndLinks) {
   EXPECT_EQ(Names(folder_), (std::set<std::string>{"fresh.png", "link.png", "picture.png"}));
 }
 
-// A file size limit fails the write part-way, as a full disk does.
 TEST_F(FileWriteTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   const fs::path file = folder_ / "picture.png";
   std::ofstream(file) << "good old picture";
-  const std::string large(4096, 'x');
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = saved;
-  limited.rlim_cur = 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
   std::string message;
   try {
-    WriteFileReplacing(file.string(), BytesOf(large));
+    test::TFileSizeLimit full_disk;
+    WriteFileReplacing(file.string(), BytesOf(std::string(4096, 'x')));
   } catch (const EFileError& error) {
     message = error.what();
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, old_handler);
   EXPECT_EQ(message, "Cannot write " + file.string() + ": File too large");
   EXPECT_EQ(Content(file), "good old picture");
   EXPECT_EQ(Names(folder_), (std::set<std::string>{"picture.png"}));
