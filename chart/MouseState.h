@@ -37,6 +37,10 @@ struct TPlotraMouseState {
   bool DblClickPending = false;
   // A mouse-move message is being handled; one arriving meanwhile is ignored.
   bool InMouseMove = false;
+  // A wheel gesture is under way at WheelAt: its notches zoom into one history entry until other
+  // input (a move elsewhere, a press, a key, a history change) ends it.
+  bool WheelGesture = false;
+  TPoint WheelAt;
 };
 
 }  // namespace vexa

@@ -42,6 +42,8 @@ TCustomPlotra::TCustomPlotra(TComponent* owner) : TCustomControl(owner) {
   ResizeChartBitmap();
   control_bitmap_->SetSize(Width(), Height());
   text_font_ = std::make_unique<TFont>();
+  // A click and Tab give the chart the focus its keys need.
+  SetTabStop(true);
   Reset();
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -91,6 +92,7 @@ struct TZoomHistoryEntry {
   double YHigh = 0.0;
   double XHigh = 0.0;
   double YLow = 0.0;
+  friend bool operator==(const TZoomHistoryEntry&, const TZoomHistoryEntry&) = default;
 };
 constexpr int32_t kZoomHistoryDepth = 16;
 
@@ -143,6 +145,17 @@ class TCustomPlotra : public TCustomControl {
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
   // Wants the arrow keys and the tab key.
   int32_t DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTTAB; }
+
+  // --- Wheel and keyboard (PlotraWheel.cpp, PlotraKeyboard.cpp, PlotraViewStep.cpp).
+  // When true, a wheel notch over the chart area zooms the layers in use by kZoomStepFactor about
+  // the point under the pointer (Shift: X only, Ctrl: Y only).
+  bool WheelZoom() const { return wheel_zoom_; }
+  void SetWheelZoom(bool value) { wheel_zoom_ = value; }
+  // The zoom of one wheel notch (a delta of kWheelNotch) and of one + or - key.
+  static constexpr long double kZoomStepFactor = 1.2L;
+  static constexpr int32_t kWheelNotch = 120;
+  // The part of the plot length one arrow key pans by.
+  static constexpr long double kKeyPanStep = 0.1L;
 
   // --- Painting control.
   bool PaintSuppressed() const { return paint_suppressed_; }
@@ -656,6 +669,15 @@ class TCustomPlotra : public TCustomControl {
   void DblClick() override;
   // The release will not come: ends the press as a right-button release would, without events.
   void MouseCaptureLost() override;
+  // The base events first; unless one handled the wheel, a WheelZoom step over the chart area.
+  bool DoMouseWheel(TShiftState shift, int32_t wheel_delta, TPoint mouse_pos) override;
+  // OnKeyDown first; then arrows pan, + and - zoom about the middle, Tab passes the focus on.
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+  // The chart shows no focus, so gaining or losing it paints nothing.
+  void DoEnter() override;
+  void DoExit() override;
+  // A press, drag or band of the mouse is under way; wheel and keys leave the ranges alone.
+  bool MouseBusy(TShiftState shift) const;
   // Whether the left button is held; a move without it ends any drag.
   bool LeftHeld(TShiftState shift);
   // The end of a press shared by the release and the loss of the capture.
@@ -704,10 +726,28 @@ class TCustomPlotra : public TCustomControl {
  private:
   static bool ValidLayer(int32_t layer) { return layer >= 1 && layer <= kLayerCount; }
   static int32_t LayerIndex(int32_t layer) { return ValidLayer(layer) ? layer - 1 : 0; }
-  // Zoom back and forward (PlotraZoomHistory.cpp): writing the ranges shown into an entry
-  // 1 ... 16, and setting all layers to one.
+  // Zoom back and forward (PlotraZoomHistory.cpp): the current entry (the one before the next
+  // slot), writing the ranges shown into an entry 1 ... 16, setting all layers to one, and the
+  // ranges of all layers as an entry records them.
+  int32_t CurrentZoomEntry() const;
   void RecordZoomHistoryEntry(int32_t entry);
   void ShowZoomHistoryEntry(int32_t entry);
+  std::array<TZoomHistoryEntry, kLayerCount> ShownRanges() const;
+
+  // A wheel or key step of every layer in use (PlotraViewStep.cpp): a zoom by Scale about the
+  // pointer's pixel (or each range's middle) along the axes chosen, or a pan by plot lengths.
+  struct TViewStep {
+    long double Scale = 1;
+    bool ZoomX = false;
+    bool ZoomY = false;
+    std::optional<TPoint> About;
+    long double PanX = 0;
+    long double PanY = 0;
+  };
+  // Applies the step, paints once and fires OnZoomPan when a range changed. The ranges before it
+  // are recorded when they are not the current history entry; the result becomes a new entry, or
+  // rewrites the current one when `same_entry`. True when a range changed.
+  bool ApplyViewStep(const TViewStep& step, bool same_entry);
   template <typename T>
   void StoreAndRepaint(T& field, const T& value) {
     field = value;
@@ -868,6 +908,7 @@ class TCustomPlotra : public TCustomControl {
   int32_t zoom_history_index_ = 1;
   TZoomHistorySteps zoom_steps_;
   TPanLimits pan_limits_;
+  bool wheel_zoom_ = false;
 };
 
 // The chart with its settings published for stored layouts.

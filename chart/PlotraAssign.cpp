@@ -80,6 +80,7 @@ void TCustomPlotra::Assign(const TPersistent* source) {
   pan_grid_offs_y_ = s->pan_grid_offs_y_;
   mouse_action_ = s->mouse_action_;
   mouse_cursor_fixed_ = s->mouse_cursor_fixed_;
+  wheel_zoom_ = s->wheel_zoom_;
   mouse_trace_color_ = s->mouse_trace_color_;
   mouse_trace_invert_ = s->mouse_trace_invert_;
   *mouse_trace_ = *s->mouse_trace_;

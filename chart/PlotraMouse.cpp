@@ -70,6 +70,7 @@ int32_t TCustomPlotra::ClampToChartY(int32_t y) const {
 void TCustomPlotra::WMMouseMove(TShiftState shift, int32_t x, int32_t y) {
   if (mouse_.InMouseMove) return;
   const TFlagScope guard(mouse_.InMouseMove);
+  if (TPoint{x, y} != mouse_.WheelAt) mouse_.WheelGesture = false;
   TCustomControl::WMMouseMove(shift, x, y);
   double world_x = 0.0;
   double world_y = 0.0;
@@ -115,6 +116,7 @@ void TCustomPlotra::ChooseCursor(int32_t x, int32_t y) {
 }
 
 void TCustomPlotra::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  mouse_.WheelGesture = false;
   if (mouse_.DblClickPending) {
     mouse_.DblClickPending = false;
     return;

@@ -5,27 +5,11 @@
 
 #include "chart/MouseRanges.h"
 #include "chart/Plotra.h"
+#include "chart/RangeSteps.h"
 
 namespace vexa {
 
 namespace {
-
-struct TRangeStep {
-  long double Low = 0;
-  long double High = 0;
-};
-
-// A pan of one axis by `t` plot lengths: linear axes move by t start widths, logarithmic ones
-// are multiplied by the start ratio to the power t. The scale is the start range's, which the
-// current range equals up to rounding, so that a drag does not depend on its path.
-TRangeStep PanRange(bool logarithmic, long double start_low, long double start_high, long double t) {
-  if (logarithmic) {
-    const long double f = std::exp(std::log(start_high / start_low) * t);
-    return {start_low * f, start_high * f};
-  }
-  const long double d = (start_high - start_low) * t;
-  return {start_low + d, start_high + d};
-}
 
 // The lower end snapped to the pan grid (truncated toward zero, then the offset added); the
 // width stays the start width.
@@ -77,6 +61,8 @@ void TCustomPlotra::DragStep(TShiftState shift, int32_t x, int32_t y) {
   if (OnZoomPan) OnZoomPan(this);
 }
 
+// Pans scale with the start range, which the current range equals up to rounding, so that a drag
+// does not depend on its path.
 void TCustomPlotra::PanLayer(int32_t layer, int32_t x, int32_t y) {
   const TDragStart& s = mouse_.DragStart[static_cast<size_t>(layer - 1)];
   const TScaleProps& xs = XSettings(layer);

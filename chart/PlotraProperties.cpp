@@ -210,6 +210,9 @@ void RegisterLayerAndMouseProperties(TClassBuilder<TPlotra>& r) {
     r.Object("CrossHair" + std::to_string(index), [index](TPlotra& p) -> TCrossHair& { return *p.CrossHair(index); });
   }
   r.Enum("MouseAction", &TCustomPlotra::MouseAction, &TCustomPlotra::SetMouseAction, MouseActModeInfo());
+  r.Bool("WheelZoom", &TCustomPlotra::WheelZoom, &TCustomPlotra::SetWheelZoom, false);
+  // A click and Tab give the chart the focus its keys need.
+  r.Bool("TabStop", &TCustomPlotra::TabStop, &TCustomPlotra::SetTabStop, true);
   r.Bool("MouseCursorFixed", &TCustomPlotra::MouseCursorFixed, &TCustomPlotra::SetMouseCursorFixed);
   r.Color("MouseTraceColor", &TCustomPlotra::MouseTraceColor, &TCustomPlotra::SetMouseTraceColor);
   r.Bool("MouseTraceInvert", &TCustomPlotra::MouseTraceInvert, &TCustomPlotra::SetMouseTraceInvert);

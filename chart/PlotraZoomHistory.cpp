@@ -15,6 +15,7 @@ int32_t WrapEntry(int32_t entry) { return (entry - 1 + 2 * kZoomHistoryDepth) % 
 
 void TCustomPlotra::PushZoomHistory() {
   if (ComponentState().contains(csLoading)) return;
+  mouse_.WheelGesture = false;
   RecordZoomHistoryEntry(zoom_history_index_);
   zoom_history_index_ = WrapEntry(zoom_history_index_ + 1);
   zoom_steps_.Recorded = std::min(zoom_steps_.Recorded + 1, kZoomHistoryDepth);
@@ -33,23 +34,30 @@ TZoomHistoryEntry TCustomPlotra::ZoomHistory(int32_t layer, int32_t entry) const
   return zoom_history_[layer - 1][entry - 1];
 }
 
-void TCustomPlotra::RecordZoomHistoryEntry(int32_t entry) {
+std::array<TZoomHistoryEntry, kLayerCount> TCustomPlotra::ShownRanges() const {
+  std::array<TZoomHistoryEntry, kLayerCount> shown;
   for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
     const TScaleProps& xs = XSettings(layer);
     const TScaleProps& ys = YSettings(layer);
-    zoom_history_[layer - 1][entry - 1] = {xs.RangeLow(), ys.RangeHigh(), xs.RangeHigh(), ys.RangeLow()};
+    shown[static_cast<size_t>(layer - 1)] = {xs.RangeLow(), ys.RangeHigh(), xs.RangeHigh(), ys.RangeLow()};
+  }
+  return shown;
+}
+
+int32_t TCustomPlotra::CurrentZoomEntry() const { return WrapEntry(zoom_history_index_ - 1); }
+
+void TCustomPlotra::RecordZoomHistoryEntry(int32_t entry) {
+  const std::array<TZoomHistoryEntry, kLayerCount> shown = ShownRanges();
+  for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
+    zoom_history_[layer - 1][entry - 1] = shown[static_cast<size_t>(layer - 1)];
   }
 }
 
 bool TCustomPlotra::ShowsCurrentZoomEntry() const {
   if (zoom_steps_.Recorded == 0) return false;
-  const int32_t current = WrapEntry(zoom_history_index_ - 1);
+  const std::array<TZoomHistoryEntry, kLayerCount> shown = ShownRanges();
   for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
-    const TZoomHistoryEntry& e = zoom_history_[layer - 1][current - 1];
-    const TScaleProps& xs = XSettings(layer);
-    const TScaleProps& ys = YSettings(layer);
-    if (e.XLow != xs.RangeLow() || e.XHigh != xs.RangeHigh() || e.YLow != ys.RangeLow() || e.YHigh != ys.RangeHigh())
-      return false;
+    if (zoom_history_[layer - 1][CurrentZoomEntry() - 1] != shown[static_cast<size_t>(layer - 1)]) return false;
   }
   return true;
 }
@@ -66,7 +74,7 @@ bool TCustomPlotra::ZoomBack() {
   zoom_history_index_ = WrapEntry(zoom_history_index_ - 1);
   --zoom_steps_.Recorded;
   ++zoom_steps_.Forward;
-  ShowZoomHistoryEntry(WrapEntry(zoom_history_index_ - 1));
+  ShowZoomHistoryEntry(CurrentZoomEntry());
   return true;
 }
 
@@ -80,6 +88,7 @@ bool TCustomPlotra::ZoomForward() {
 }
 
 void TCustomPlotra::ShowZoomHistoryEntry(int32_t entry) {
+  mouse_.WheelGesture = false;
   const bool suppressed = paint_suppressed_;
   paint_suppressed_ = true;
   try {

@@ -75,6 +75,16 @@ class ChartMouseTest : public ::testing::Test {
     chart->XSettings(layer).SetLogarithmic(true);
     chart->YSettings(layer).SetLogarithmic(true);
   }
+  // Both axes of the layer linear or logarithmic, with these ranges.
+  void SetAxes(int32_t layer, bool logarithmic, const TRanges& r) {
+    chart->XSettings(layer).SetLogarithmic(false);
+    chart->YSettings(layer).SetLogarithmic(false);
+    if (logarithmic) {
+      MakeLogarithmic(layer, r);
+    } else {
+      SetRanges(layer, r);
+    }
+  }
 
   TPicture Picture() {
     const TBitmap& b = host.Surface(*form);

@@ -248,13 +248,28 @@ TEST_F(PlotraLayoutTest, WritingOmitsTheStorageDefaults) {
   const std::string written = WriteLayout(form);
   for (const char* omitted : {"MarginLeft", "ShadowWidth", "ChartColor",
                               "WindColor", "ChartFrameColor", "GridColor", "DataColor", "FillColor", "PenStyle",
-                              "LineWidth", "StandardLayout", "ControlledBy", "LRim", "TextBkColor"}) {
+                              "LineWidth", "StandardLayout", "ControlledBy", "LRim", "TextBkColor", "WheelZoom",
+                              "TabStop"}) {
     EXPECT_EQ(written.find(omitted), std::string::npos) << omitted << " in\n" << written;
   }
   // The construction defaults of the margins differ from the stored defaults and are written.
   TForm copy(nullptr);
   ReadLayout(copy, written);
   EXPECT_EQ(Chart(copy).MarginRight(), 20);
+}
+
+TEST_F(PlotraLayoutTest, WheelZoomAndTabStopRoundTripWhenNotTheirDefaults) {
+  TForm form(nullptr);
+  ReadLayout(form, "object Form1: TForm\n  object Plotra1: TPlotra\n    WheelZoom = True\n    TabStop = False\n  end\nend\n");
+  EXPECT_TRUE(Chart(form).WheelZoom());
+  EXPECT_FALSE(Chart(form).TabStop());
+  const std::string written = WriteLayout(form);
+  EXPECT_NE(written.find("WheelZoom = True"), std::string::npos) << written;
+  TForm copy(nullptr);
+  ReadLayout(copy, written);
+  EXPECT_TRUE(Chart(copy).WheelZoom());
+  EXPECT_FALSE(Chart(copy).TabStop());
+  EXPECT_EQ(WriteLayout(copy), written);
 }
 
 TEST_F(PlotraLayoutTest, AStoredJoinIsKeptAndAStoredPathSurvives) {
