@@ -168,10 +168,12 @@ void TCustomPlotra::PresentControlBitmap() {
   DrawCrossHairs(0, 0, bitmap);
   // Only what changed since the last presentation: after a full paint that is everything,
   // after a crosshair refresh the old and new crosshair lines.
+  // The surface holds the part of the chart that shows: its clip rectangles are moved by Origin.
   TCanvas& screen = Canvas();
   screen.SetCopyMode(cmSrcCopy);
+  const TPoint o = screen.Origin();
   for (const TRect& changed : bitmap.ChangedRects()) {
-    screen.SetClipRect(changed);
+    screen.SetClipRect(Rect(changed.Left + o.X, changed.Top + o.Y, changed.Right + o.X, changed.Bottom + o.Y));
     screen.Draw(0, 0, bitmap);
   }
   screen.ResetClipRect();

@@ -384,7 +384,12 @@ void TWinControl::CreateWnd() { Surface(); }
 
 void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
   TControl::SetBounds(left, top, width, height);
-  if (surface_ != nullptr) surface_->SetSize(Width(), Height());
+  PlaceSurface();
+}
+
+void TWinControl::SetParent(TWinControl* parent) {
+  TControl::SetParent(parent);
+  PlaceSurface();
 }
 
 void TWinControl::Invalidate() { needs_paint_ = true; }
@@ -397,9 +402,40 @@ void TWinControl::Repaint() {
     needs_paint_ = true;
 }
 
+TRect TWinControl::ShownPart() const {
+  if (Parent() == nullptr) return ClientRect();
+  const TRect shown = Intersect(BoundsRect(), Parent()->ShownPart());
+  if (shown.Width() <= 0 || shown.Height() <= 0) return {};
+  return Rect(Saturated(int64_t{shown.Left} - Left()), Saturated(int64_t{shown.Top} - Top()),
+              Saturated(int64_t{shown.Right} - Left()), Saturated(int64_t{shown.Bottom} - Top()));
+}
+
 TBitmap& TWinControl::Surface() {
-  if (surface_ == nullptr) surface_ = std::make_unique<TBitmap>(Width(), Height());
+  if (surface_ == nullptr) {
+    surface_ = std::make_unique<TBitmap>();
+    FitSurface();
+  }
   return *surface_;
+}
+
+void TWinControl::FitSurface() {
+  const TRect part = ShownPart();
+  if (part == surface_part_ && surface_->Width() == part.Width() && surface_->Height() == part.Height()) return;
+  surface_part_ = part;
+  surface_->SetSize(part.Width(), part.Height());
+  surface_->Canvas().SetOrigin({-part.Left, -part.Top});
+  needs_paint_ = true;
+}
+
+void TWinControl::PlaceSurface() {
+  if (surface_ != nullptr) FitSurface();
+  for (TControl* c : controls_) {
+    if (auto* win = dynamic_cast<TWinControl*>(c)) {
+      win->PlaceSurface();
+    } else if (auto* graphic = dynamic_cast<TGraphicControl*>(c)) {
+      graphic->PlaceCanvas();
+    }
+  }
 }
 
 TCanvas& TWinControl::SurfaceCanvas() { return Surface().Canvas(); }
@@ -407,7 +443,7 @@ TCanvas& TWinControl::SurfaceCanvas() { return Surface().Canvas(); }
 void TWinControl::PaintHandler() {
   needs_paint_ = false;
   TCanvas& canvas = SurfaceCanvas();
-  canvas.SetOrigin({0, 0});
+  canvas.SetOrigin({-surface_part_.Left, -surface_part_.Top});
   canvas.ResetClipRect();
   PaintWindow(canvas);
   PaintGraphicChildren();
@@ -435,9 +471,10 @@ void TWinControl::PaintInvalid() {
 
 void TWinControl::CollectComposed(TPoint origin, const TRect& clip, std::vector<TComposedSurface>& out) {
   TBitmap& surface = Surface();
-  const TRect visible = Intersect(clip, Rect(origin.X, origin.Y, origin.X + surface.Width(), origin.Y + surface.Height()));
+  const TPoint at{origin.X + surface_part_.Left, origin.Y + surface_part_.Top};
+  const TRect visible = Intersect(clip, Rect(at.X, at.Y, at.X + surface.Width(), at.Y + surface.Height()));
   if (visible.Width() <= 0 || visible.Height() <= 0) return;
-  out.push_back({&surface, origin, visible});
+  out.push_back({&surface, at, visible});
   for (TControl* c : controls_) {
     auto* win = dynamic_cast<TWinControl*>(c);
     if (win == nullptr || !win->Visible() || !win->window_created_) continue;
@@ -493,11 +530,14 @@ TCanvas& TGraphicControl::Canvas() {
   return *canvas_;
 }
 
+// The parent's surface holds the parent's shown part, which need not start at its corner.
 void TGraphicControl::PlaceCanvas() {
   if (canvas_ == nullptr) return;
-  canvas_->SetOrigin({Left(), Top()});
+  const TRect held = Parent() != nullptr ? Parent()->surface_part_ : TRect{};
+  canvas_->SetOrigin({Saturated(int64_t{Left()} - held.Left), Saturated(int64_t{Top()} - held.Top)});
   const TRect parent_client = Parent() != nullptr ? Parent()->ClientRect() : TRect{};
-  canvas_->SetClipRect(Intersect(BoundsRect(), parent_client));
+  const TRect clip = Intersect(BoundsRect(), parent_client);
+  canvas_->SetClipRect(Rect(clip.Left - held.Left, clip.Top - held.Top, clip.Right - held.Left, clip.Bottom - held.Top));
 }
 
 void TGraphicControl::SetParent(TWinControl* parent) {

@@ -341,6 +341,8 @@ class TWinControl : public TControl {
   bool NeedsPaint() const { return needs_paint_; }
   // True while the control places its children by their Align and Anchors.
   bool Arranging() const { return arranging_; }
+  // Places the surfaces of this control and its children anew for the part of it that shows.
+  void SetParent(TWinControl* parent) override;
 
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
@@ -368,7 +370,12 @@ class TWinControl : public TControl {
   virtual void ControlRemoving(TControl& control);
   void ArrangeControls() override;
 
-  // The control's own pixels, sized to the control; made on first use.
+  // The part of the control that shows within its parents, in client coordinates: the whole
+  // client area on no parent (a form), else the part within the parent's shown part.
+  TRect ShownPart() const;
+  // The control's own pixels, of its shown part only, so that a control larger than any window
+  // costs what shows of it and never exceeds the bitmap limits; its canvas draws in client
+  // coordinates all the same. Made on first use.
   TBitmap& Surface();
   bool HasSurface() const { return surface_ != nullptr; }
   TCanvas& SurfaceCanvas();
@@ -380,6 +387,10 @@ class TWinControl : public TControl {
   // Fills the sides and the rest of the client area with the aligned children, in the order
   // top, bottom, left, right, client; within one side by their position.
   void AlignControls();
+  // Sizes the surface to the shown part; a change marks the control for repainting.
+  void FitSurface();
+  // FitSurface for this control and every one inside it, and places the graphic children's canvases.
+  void PlaceSurface();
   // Paint, then the graphic children, on a fresh canvas state.
   void PaintHandler();
   // This control and its windowed children that are marked for repainting.
@@ -391,6 +402,8 @@ class TWinControl : public TControl {
 
   std::vector<TControl*> controls_;
   std::unique_ptr<TBitmap> surface_;
+  // The part of the control (client coordinates) that the surface holds.
+  TRect surface_part_;
   bool tab_stop_ = false;
   int32_t tab_order_ = -1;
   int32_t requested_tab_order_ = INT32_MAX;
@@ -405,7 +418,8 @@ class TCustomControl : public TWinControl {
   ~TCustomControl() override;
   const char* ClassName() const override { return "TCustomControl"; }
 
-  // The control's own surface, in client coordinates.
+  // The control's own surface, drawing in client coordinates. The surface holds the shown part
+  // only, so a clip rectangle (device pixels) is a client rectangle moved by the canvas's Origin.
   TCanvas& Canvas() { return SurfaceCanvas(); }
 
  protected:

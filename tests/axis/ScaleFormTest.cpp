@@ -177,5 +177,47 @@ TEST_F(ScaleFormTest, TransparentAxisRepaintsOnTheNextPaintPass) {
   EXPECT_TRUE(SamePixels(*shown, *Reference(axis, -3.0, 3.0)));
 }
 
+// Changed while hidden (its form, or the window it sits on), an opaque axis shows its new state
+// once shown again.
+TEST_F(ScaleFormTest, AxisChangedWhileHiddenShowsItsNewStateWhenShown) {
+  for (const bool hideForm : {true, false}) {
+    SCOPED_TRACE(hideForm ? "form hidden" : "parent window hidden");
+    TForm& form = NewForm(300, 50);
+    auto* panel = new TCustomControl(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 300, 50);
+    TScale& axis = Place(form, Rect(0, 0, 300, 50), sctXT);
+    axis.SetParent(panel);
+    Shown(form);
+    TControl& hidden = hideForm ? static_cast<TControl&>(form) : *panel;
+    hidden.SetVisible(false);
+    axis.SetRange(-3.0, 3.0);
+    hidden.SetVisible(true);
+    EXPECT_TRUE(SamePixels(*Pixels(form, axis), *Reference(axis, -3.0, 3.0)));
+  }
+}
+
+// An axis far larger than its form: the window shows the part of it that the form shows, as the
+// axis draws it onto a bitmap at the same place.
+TEST_F(ScaleFormTest, OversizedAxisShowsThePartItsFormShows) {
+  struct TCase {
+    TScaleType type;
+    TRect bounds;
+  };
+  for (const TCase& c : {TCase{sctXT, Rect(-20000, 0, 20000, 60)}, TCase{sctYR, Rect(0, -20000, 60, 20000)}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    TForm& form = NewForm(80, 80);
+    TScale& axis = Place(form, c.bounds, c.type);
+    axis.SetCaption("mA");
+    axis.SetCaptionAnchor(uaSclCenter);
+    const TBitmap& shown = Shown(form);
+    TBitmap expected(80, 80);
+    expected.Fill(ColorToPixel(form.Color()));
+    axis.SetTargetCanvas(&expected.Canvas(), c.bounds.Left, c.bounds.Top);
+    axis.ForcePaint();
+    EXPECT_TRUE(SamePixels(shown, expected));
+  }
+}
+
 }  // namespace
 }  // namespace vexa

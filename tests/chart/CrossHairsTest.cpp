@@ -154,5 +154,25 @@ TEST(CrossHairsTest, RefreshCopiesInsteadOfRendering) {
   EXPECT_EQ(chart->CrossHair1().PosX(), 30);
 }
 
+// Cut at the top left by its parent, the chart's surface holds the part that shows: a crosshair
+// refresh puts the changed parts there, in the surface's own pixels.
+TEST(CrossHairsTest, RefreshOfAChartCutByItsParentShowsWhereTheChartShows) {
+  TCustomControl parent(nullptr);
+  parent.SetBounds(0, 0, 60, 30);
+  auto chart = CrossHairChart();
+  chart->SetParent(&parent);
+  chart->SetBounds(-30, -20, 120, 60);
+  chart->Paint();
+  chart->SetCrossHairAttr(1, clRed, chBoth, psSolid, 1);
+  chart->SetCrossHairPos(1, 50, 15);
+  chart->SetCrossHairPos(1, 75, 25);
+  const TBitmap& screen = chart->Screen();
+  ASSERT_EQ(screen.Width(), 60);
+  ASSERT_EQ(screen.Height(), 30);
+  EXPECT_EQ(Region(screen, 0, 0, 60, 30), Region(chart->ControlBitmap(), 30, 20, 90, 50));
+  EXPECT_EQ(RedIn(screen, false, 85 - 30), Span(0, 49 - 20)) << "the new vertical line, from its top within";
+  EXPECT_EQ(RedIn(screen, false, 60 - 30), std::vector<int32_t>{25 - 20}) << "the old one is gone, the new one crosses";
+}
+
 }  // namespace
 }  // namespace vexa

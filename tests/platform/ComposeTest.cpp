@@ -56,14 +56,16 @@ class TSquare : public TGraphicControl {
 };
 
 // The window built from scratch: each showing windowed control's surface over its parent's,
-// clipped to the parent.
+// clipped to the parent. A surface holds the control's shown part, placed by its canvas's origin.
 void ComposeAfresh(TCustomControl& control, TPoint origin, TRect clip, TBitmap& window) {
   clip = {std::max(clip.Left, origin.X), std::max(clip.Top, origin.Y), std::min(clip.Right, origin.X + control.Width()),
           std::min(clip.Bottom, origin.Y + control.Height())};
   if (clip.Right <= clip.Left || clip.Bottom <= clip.Top) return;
   const TBitmap& surface = control.Canvas().Target();
+  const TPoint held = control.Canvas().Origin();
   for (int32_t y = clip.Top; y < clip.Bottom; ++y) {
-    for (int32_t x = clip.Left; x < clip.Right; ++x) window.SetPixelAt(x, y, surface.PixelAt(x - origin.X, y - origin.Y));
+    for (int32_t x = clip.Left; x < clip.Right; ++x)
+      window.SetPixelAt(x, y, surface.PixelAt(x - origin.X + held.X, y - origin.Y + held.Y));
   }
   for (int32_t i = 0; i < control.ControlCount(); ++i) {
     auto* child = dynamic_cast<TCustomControl*>(control.Controls(i));
@@ -168,6 +170,16 @@ TEST_F(ComposeTest, EveryKindOfChangeLeavesTheWindowAsComposedAfresh) {
       {"child is created", [this] { new TPainted(*panel, Rect(1, 12, 9, 20), clLime); }},
       {"child moves to another parent", [this] { nested->SetParent(form.get()); }},
       {"form is resized", [this] { form->HostResize(33, 36); }},
+      {"child moves partly out past its parent's top left", [this] { nested->SetBounds(-4, -3, 13, 13); }},
+      {"parent moves partly out of the form", [this] { panel->SetBounds(-9, -8, 22, 22); }},
+      {"parent cut at the top left repaints",
+       [this] {
+         panel->SetBounds(-9, -8, 22, 22);
+         form->FlushPaints();
+         panel->SetColor(clTeal);
+         nested->Dot = {7, 7};
+         nested->Invalidate();
+       }},
   };
   for (const TChange& change : kChanges) {
     SCOPED_TRACE(change.Name);
@@ -192,6 +204,43 @@ TEST_F(ComposeTest, RepaintWhileHiddenShowsOnceShown) {
     nested->Repaint();
     hidden.SetVisible(true);
     EXPECT_EQ(host.Surface(*form).PixelAt(2 + 5 + 6, 2 + 5 + 2), ColorToPixel(clWhite));
+    ExpectComposedAfresh();
+  }
+}
+
+// A control outside its parents shows once a resize or a move brings it into view, though it
+// gets no call of its own (anchored left and top, its parent moves it not); half out at the left,
+// it shows the half within.
+TEST_F(ComposeTest, ControlsComingIntoViewShowThemselves) {
+  struct TCase {
+    const char* Name;
+    std::function<TPainted*()> Watched;
+    std::function<void()> Hide;
+    std::function<void()> Reveal;
+    TPoint Seen;  // a point of the watched control in the window once revealed
+  };
+  const TCase kCases[] = {
+      {"form grows over a child beyond its edge", [this] { return new TPainted(*form, Rect(44, 3, 52, 11), clLime); },
+       [] {}, [this] { form->HostResize(60, 30); }, {47, 5}},
+      {"form shrinks below a child anchored right and grows back",
+       [this] {
+         auto* child = new TPainted(*form, Rect(26, 3, 34, 11), clLime);
+         child->SetAnchors({akRight, akTop});
+         return child;
+       },
+       [this] { form->HostResize(10, 30); }, [this] { form->HostResize(40, 30); }, {29, 5}},
+      {"parent moves its nested child back into view", [this] { return nested; },
+       [this] { panel->SetBounds(-30, -30, 22, 22); }, [this] { panel->SetBounds(2, 2, 22, 22); }, {2 + 5 + 3, 2 + 5 + 1}},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    TearDown();
+    SetUp();
+    const TPainted* watched = c.Watched();
+    c.Hide();
+    ExpectComposedAfresh();
+    c.Reveal();
+    EXPECT_EQ(host.Surface(*form).PixelAt(c.Seen.X, c.Seen.Y), ColorToPixel(watched->Color()));
     ExpectComposedAfresh();
   }
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "XServer.h"
+#include "axis/Scale.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Forms.h"
@@ -22,6 +23,7 @@
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/QtHost.h"
+#include "readout/Digibox.h"
 
 namespace vexa {
 namespace {
@@ -341,6 +343,33 @@ TEST(QtHostShow, ShowingAWindowActivatesItBeforeItsFirstPaint) {
   form.Show();
   EXPECT_EQ(log, (std::vector<std::string>{"show", "activate", "paint"}));
   EXPECT_TRUE(form.Active());
+}
+
+// Controls far larger than the window, and a control changed while its window was hidden: the
+// screen shows what the form composes, and the hidden change once the window is back.
+TEST(QtHostControls, OversizedAndHiddenChangesReachTheScreen) {
+  TQtHost host;
+  TForm form(nullptr);
+  form.SetBounds(50, 50, 300, 120);
+  auto* axis = new TScale(&form);
+  axis->SetParent(&form);
+  axis->SetBounds(-20000, 0, 40000, 60);
+  axis->SetScaleType(sctXT);
+  auto* box = new TDigibox(&form);
+  box->SetParent(&form);
+  box->SetBounds(0, 70, 40000, 28);
+  form.Show();
+  TFormWindow* window = host.Window(form);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return ScreenShowsForm(*window, form); }));
+  box->SetValue(12.5);
+  EXPECT_TRUE(WaitUntil([&] { return ScreenShowsForm(*window, form); }));
+
+  form.Hide();
+  axis->SetColorBackGnd(clRed);
+  form.Show();
+  ASSERT_TRUE(WaitUntil([&] { return ScreenShowsForm(*window, form); }));
+  EXPECT_EQ(GrabScreen(*window).pixel(150, 55) & 0xFFFFFFu, 0xFF0000u);
 }
 
 TEST(QtHostLoop, QuitEndsTheLoopOrPreventsIt) {
