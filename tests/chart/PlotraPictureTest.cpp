@@ -64,6 +64,7 @@ TEST(PlotraPictureTest, CopiesAndSavesWhatTheScreenShowsWithOrWithoutTheCrossHai
     TBitmap file;
     LoadPngFile(file, path);
     EXPECT_EQ(PixelRows(file), PixelRows(c.expected));
+    std::filesystem::remove(path);
   }
   // Leaving them out of a copy leaves them on the screen.
   EXPECT_EQ(PixelRows(chart->Screen()), PixelRows(shown));
