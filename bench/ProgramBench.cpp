@@ -3,7 +3,8 @@
 // handler with its two readout repaints and the crosshair refresh, the compose of the window)
 // and one pan step of a left-button drag (new ranges, a full repaint of the chart, the compose),
 // and one step of a window resize (the controls placed, the chart's axes fitted to its new size,
-// a full repaint of the chart and the window composed afresh); the chart's picture copied and saved.
+// a full repaint of the chart and the window composed afresh), one wheel notch (at 1247
+// activations for a million items); the chart's picture copied and saved.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -76,6 +77,22 @@ void BM_PanStep(benchmark::State& state) {
   state.counters["items"] = program.Form().Plotra1->ItemCount();
 }
 BENCHMARK(BM_PanStep)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One wheel notch over the chart: the ranges zoomed about the pointer, a full repaint of the
+// chart, the compose. The notches alternate in and out at one point, one gesture, so the ranges
+// stay put. 1247 activations make 1 000 094 items.
+void BM_WheelNotch(benchmark::State& state) {
+  TStartedProgram program(state.range(0));
+  program.Form().Plotra1->SetWheelZoom(true);
+  program.Host().MouseMove(program.Form(), kBX, kBY);
+  int32_t delta = -TCustomPlotra::kWheelNotch;
+  for (auto _ : state) {
+    delta = -delta;
+    program.Host().Wheel(program.Form(), delta, kBX, kBY);
+  }
+  state.counters["items"] = program.Form().Plotra1->ItemCount();
+}
+BENCHMARK(BM_WheelNotch)->Arg(1)->Arg(1247)->Unit(benchmark::kMillisecond);
 
 // A frame dragged by the user grows the window a pixel or a few at a time.
 void BM_WindowResizeStep(benchmark::State& state) {
