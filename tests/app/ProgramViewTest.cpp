@@ -29,9 +29,9 @@ bool SameView(const TChartView& a, const TChartView& b) {
   return a.XLow == b.XLow && a.XHigh == b.XHigh && a.YLow == b.YLow && a.YHigh == b.YHigh;
 }
 
-// Steps, one letter each: p a drag that pans, B Backspace, < Alt+Left, > Alt+Right, H Home, A the
-// window deactivated and activated again. Views are numbered as they appear: 0 the one the start
-// shows, then one per pan.
+// Steps, one letter each: p a drag that pans, w a wheel notch over the chart, B Backspace,
+// < Alt+Left, > Alt+Right, H Home, A the window deactivated and activated again. Views are
+// numbered as they appear: 0 the one the start shows, then one per pan or notch.
 TEST_F(ProgramViewTest, BackForwardAndHomeKeysStepThroughTheViewsTheUserSaw) {
   struct TCase {
     const char* steps;
@@ -40,17 +40,21 @@ TEST_F(ProgramViewTest, BackForwardAndHomeKeysStepThroughTheViewsTheUserSaw) {
   const TCase cases[] = {
       {"B", 0},      {"pB", 0},     {"p<", 0},      {"pB>", 1},    {"p>", 1},      {"pp<<", 0},
       {"pp<<>", 1},  {"ppB<>>", 2}, {"pH", 0},      {"pHB", 1},    {"pHB>", 0},    {"pBp>", 2},
-      {"pA", 0},     {"pAB", 1},    {"pAAB", 1},    {"pAB>", 0},
+      {"pA", 0},     {"pAB", 1},    {"pAAB", 1},    {"pAB>", 0},   {"wB", 0},      {"wwwB", 0},
+      {"wwwB>", 3},  {"pwB", 1},    {"wH", 0},      {"wHB", 1},
   };
   for (const TCase& c : cases) {
     Restart();
     std::vector<TChartView> views{View()};
     for (const char* s = c.steps; *s != '\0'; ++s) {
+      const TChartView before = View();
       switch (*s) {
         case 'p':
           // Each pan from where the last one left the view: 60 pixels left and 30 down.
           Pan(OnChart(250, 150), OnChart(190, 180));
-          views.push_back(View());
+          break;
+        case 'w':
+          host_.Wheel(Form(), 120, OnChart(250, 150).X, OnChart(250, 150).Y);
           break;
         case 'B': Press(VK_BACK, {}); break;
         case '<': Press(VK_LEFT, {ssAlt}); break;
@@ -60,6 +64,10 @@ TEST_F(ProgramViewTest, BackForwardAndHomeKeysStepThroughTheViewsTheUserSaw) {
           host_.Deactivate(Form());
           host_.Activate(Form());
           break;
+      }
+      if (*s == 'p' || *s == 'w') {
+        EXPECT_FALSE(SameView(View(), before)) << c.steps << ": a new view";
+        views.push_back(View());
       }
     }
     ASSERT_LT(c.view, views.size()) << c.steps;

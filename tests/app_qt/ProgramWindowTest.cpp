@@ -1,6 +1,6 @@
 // The program as a user meets it: its own process with a real window on a private X server,
-// the real pointer moved and dragged, keys typed and the window resized with xdotool, the window
-// read back from the screen.
+// the real pointer moved, dragged and wheeled, keys typed and the window resized with xdotool,
+// the window read back from the screen.
 // With VEXA_SCREENSHOT_OUT=<file.png> set, the window with the pointer over the chart is saved
 // there (the README's screenshot).
 #include <gtest/gtest.h>
@@ -160,6 +160,12 @@ TEST_F(ProgramWindowTest, PointerDragAndDoneInARealWindow) {
       kStartMilliseconds));
 
   // Backspace steps back to the view before the drag.
+  ASSERT_TRUE(Run({{"key", "BackSpace"}}));
+  EXPECT_TRUE(WaitUntil([&] { return !Differs(pointed, Shot(), kXAxisLabels); }, kStartMilliseconds));
+
+  // A wheel notch away from the user over the chart zooms in (other axis labels), Backspace undoes it.
+  ASSERT_TRUE(Run({{"click", "4"}}));
+  EXPECT_TRUE(WaitUntil([&] { return Differs(pointed, Shot(), kXAxisLabels); }, kStartMilliseconds));
   ASSERT_TRUE(Run({{"key", "BackSpace"}}));
   EXPECT_TRUE(WaitUntil([&] { return !Differs(pointed, Shot(), kXAxisLabels); }, kStartMilliseconds));
 
