@@ -8,8 +8,9 @@ namespace vexa {
 void TCustomPlotra::CopyPicture(TBitmap& picture, TPictureCrossHairs cross_hairs) {
   // The surface comes with the window, or with the first paint; before that nothing shows.
   if (!HasSurface()) throw EInvalidGraphic("The chart has no picture before it is shown");
-  picture.Assign(Surface());
-  // The crosshairs are drawn last, over pixels kept for putting back.
+  // ControlBitmap is what the last presentation put on the screen, crosshairs included, and
+  // the whole chart also where its parent cuts the surface down to the part that shows.
+  picture.Assign(*control_bitmap_);
   if (cross_hairs == pcWithoutCrossHairs) PutBackUnderCrossHairs(picture);
 }
 

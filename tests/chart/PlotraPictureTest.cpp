@@ -74,6 +74,27 @@ TEST(PlotraPictureTest, CopiesAndSavesWhatTheScreenShowsWithOrWithoutTheCrossHai
   EXPECT_EQ(PixelRows(moved), PixelRows(bare));
 }
 
+// A parent that shows only part of the chart cuts its surface, not its picture.
+TEST(PlotraPictureTest, AChartCutByItsParentGivesItsWholePicture) {
+  auto whole = ChartWithCrossHairs();
+  ShowCrossHairs(*whole);
+  TCustomControl parent(nullptr);
+  parent.SetBounds(0, 0, 60, 30);
+  auto cut = ChartWithCrossHairs();
+  cut->SetParent(&parent);
+  cut->SetBounds(-30, -20, 120, 60);
+  cut->Paint();
+  ShowCrossHairs(*cut);
+  ASSERT_EQ(cut->Screen().Width(), 60);
+  for (const TPictureCrossHairs cross_hairs : {pcWithCrossHairs, pcWithoutCrossHairs}) {
+    TBitmap expected;
+    whole->CopyPicture(expected, cross_hairs);
+    TBitmap copy;
+    cut->CopyPicture(copy, cross_hairs);
+    EXPECT_EQ(PixelRows(copy), PixelRows(expected)) << static_cast<int>(cross_hairs);
+  }
+}
+
 TEST(PlotraPictureTest, RefusesBeforeTheFirstPaintAndNamesThePathOfAFailedWrite) {
   auto unpainted = PlainChart(40, 30);
   TBitmap copy;
