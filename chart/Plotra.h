@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -740,7 +739,9 @@ class TCustomPlotra : public TCustomControl {
     long double Scale = 1;
     bool ZoomX = false;
     bool ZoomY = false;
-    std::optional<TPoint> About;
+    // Zoom about the world point under this pixel, or else about each range's middle.
+    bool AboutPointer = false;
+    TPoint Pointer;
     long double PanX = 0;
     long double PanY = 0;
   };

@@ -10,15 +10,15 @@ namespace vexa {
 namespace {
 
 // The new range of one axis, or none when it keeps its range. `k` and `o` map its measure to
-// pixels; `about` is the pixel to zoom about (none: the range's middle).
+// pixels; with `at_pixel` the zoom keeps the point under `pixel`, else the range's middle.
 std::optional<TRangeStep> StepAxis(const TScaleProps& s, long double k, long double o, long double scale,
-                                   std::optional<int32_t> about, long double pan) {
+                                   bool at_pixel, int32_t pixel, long double pan) {
   if (pan != 0) return UsableStep(s, PanRange(s.Logarithmic(), s.RangeLow(), s.RangeHigh(), pan));
   if (scale == 1) return std::nullopt;
-  if (!about) return UsableStep(s, ScaleRangeAbout(s, RangeMiddle(s), scale));
+  if (!at_pixel) return UsableStep(s, ScaleRangeAbout(s, RangeMiddle(s), scale));
   // An axis without plot length has no point under the pointer.
   if (k == 0) return std::nullopt;
-  return UsableStep(s, ScaleRangeAbout(s, (*about - o) / k, scale));
+  return UsableStep(s, ScaleRangeAbout(s, (pixel - o) / k, scale));
 }
 
 }  // namespace
@@ -26,8 +26,6 @@ std::optional<TRangeStep> StepAxis(const TScaleProps& s, long double k, long dou
 bool TCustomPlotra::ApplyViewStep(const TViewStep& step, bool same_entry) {
   if (!same_entry && !ShowsCurrentZoomEntry()) PushZoomHistory();
   const std::array<TZoomHistoryEntry, kLayerCount> before = ShownRanges();
-  const std::optional<int32_t> about_x = step.About ? std::optional(step.About->X) : std::nullopt;
-  const std::optional<int32_t> about_y = step.About ? std::optional(step.About->Y) : std::nullopt;
   const bool suppressed = paint_suppressed_;
   paint_suppressed_ = true;
   try {
@@ -36,9 +34,9 @@ bool TCustomPlotra::ApplyViewStep(const TViewStep& step, bool same_entry) {
       const TScaleProps& xs = XSettings(layer);
       const TScaleProps& ys = YSettings(layer);
       const TLayerTransform& t = Transform(layer);
-      const TRangeStep x = StepAxis(xs, t.Kx, t.Ox, step.ZoomX ? step.Scale : 1, about_x, step.PanX)
+      const TRangeStep x = StepAxis(xs, t.Kx, t.Ox, step.ZoomX ? step.Scale : 1, step.AboutPointer, step.Pointer.X, step.PanX)
                                .value_or(TRangeStep{xs.RangeLow(), xs.RangeHigh()});
-      const TRangeStep y = StepAxis(ys, t.Ky, t.Oy, step.ZoomY ? step.Scale : 1, about_y, step.PanY)
+      const TRangeStep y = StepAxis(ys, t.Ky, t.Oy, step.ZoomY ? step.Scale : 1, step.AboutPointer, step.Pointer.Y, step.PanY)
                                .value_or(TRangeStep{ys.RangeLow(), ys.RangeHigh()});
       SetLayerRanges(layer, false, x.Low, y.Low, x.High, y.High, true);
     }

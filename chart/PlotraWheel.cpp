@@ -24,7 +24,8 @@ bool TCustomPlotra::DoMouseWheel(TShiftState shift, int32_t wheel_delta, TPoint 
   step.Scale = std::pow(kZoomStepFactor, -static_cast<long double>(wheel_delta) / kWheelNotch);
   step.ZoomX = !only_y;
   step.ZoomY = !only_x;
-  step.About = mouse_pos;
+  step.AboutPointer = true;
+  step.Pointer = mouse_pos;
   const bool continues = mouse_.WheelGesture && mouse_.WheelAt == mouse_pos && ShowsCurrentZoomEntry();
   if (ApplyViewStep(step, continues)) {
     mouse_.WheelGesture = true;
