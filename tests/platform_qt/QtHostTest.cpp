@@ -346,7 +346,8 @@ TEST(QtHostShow, ShowingAWindowActivatesItBeforeItsFirstPaint) {
 }
 
 // Controls far larger than the window, and a control changed while its window was hidden: the
-// screen shows what the form composes, and the hidden change once the window is back.
+// screen shows what the form composes, the window takes input, and the hidden change shows once
+// the window is back.
 TEST(QtHostControls, OversizedAndHiddenChangesReachTheScreen) {
   TQtHost host;
   TForm form(nullptr);
@@ -358,11 +359,20 @@ TEST(QtHostControls, OversizedAndHiddenChangesReachTheScreen) {
   auto* box = new TDigibox(&form);
   box->SetParent(&form);
   box->SetBounds(0, 70, 40000, 28);
+  auto* check = new TCheckBox(&form);
+  check->SetParent(&form);
+  check->SetBounds(8, 99, 100, 20);
   form.Show();
   TFormWindow* window = host.Window(form);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return ScreenShowsForm(*window, form); }));
   box->SetValue(12.5);
+  EXPECT_TRUE(WaitUntil([&] { return ScreenShowsForm(*window, form); }));
+  // The window still takes input.
+  std::vector<std::string> click = XDoToolMoveTo(*window, check->Left() + 6, check->Top() + check->Height() / 2);
+  click.insert(click.end(), {"click", "1"});
+  ASSERT_TRUE(XDoTool(click));
+  ASSERT_TRUE(WaitUntil([&] { return check->Checked(); }));
   EXPECT_TRUE(WaitUntil([&] { return ScreenShowsForm(*window, form); }));
 
   form.Hide();
