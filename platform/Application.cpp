@@ -47,6 +47,14 @@ int32_t TApplication::MessageBox(const std::string& text, const std::string& cap
   return host_->MessageBox(text, caption, flags);
 }
 
+void TApplication::HandleException(const std::exception& error) {
+  if (OnException) {
+    OnException(this, error);
+    return;
+  }
+  MessageBox(error.what(), title_, MB_OK | MB_ICONERROR);
+}
+
 TApplication& Application() {
   static TApplication application;
   return application;

@@ -2,6 +2,8 @@
 // The application: title, the forms it owns, the main form, the run loop and the modal message
 // box. Windows, input and the loop itself are the window host's (platform/WindowHost.h).
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@ namespace vexa {
 
 class TForm;
 class TWindowHost;
+
+using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
 // Message box buttons, icons and answers.
 constexpr uint32_t MB_OK = 0x0000;
@@ -62,6 +66,12 @@ class TApplication : public TComponent {
 
   // The modal message box; returns the button chosen (IDOK ...).
   int32_t MessageBox(const std::string& text, const std::string& caption, uint32_t flags);
+
+  // An error a handler raised while a window host with an event loop delivered input or painted:
+  // OnException takes it when set, otherwise its message is shown in an error box. Either way the
+  // loop goes on, as a desktop program should after a failed action.
+  void HandleException(const std::exception& error);
+  TExceptionEvent OnException;
 
  private:
   friend class TForm;

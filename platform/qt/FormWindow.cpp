@@ -5,8 +5,10 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Forms.h"
 #include "platform/qt/QtConversions.h"
@@ -40,8 +42,17 @@ template <typename F>
 void TFormWindow::Deliver(F&& deliver) {
   if (form_ == nullptr) return;
   ++dispatch_depth_;
-  deliver(*form_);
-  --dispatch_depth_;
+  struct TDepthGuard {
+    int32_t& Depth;
+    ~TDepthGuard() { --Depth; }
+  } guard{dispatch_depth_};
+  // An error must not unwind through Qt's event handling: the application reports it and the
+  // window goes on taking input.
+  try {
+    deliver(*form_);
+  } catch (const std::exception& error) {
+    Application().HandleException(error);
+  }
 }
 
 bool TFormWindow::event(QEvent* event) {
@@ -60,8 +71,27 @@ void TFormWindow::paintEvent(QPaintEvent*) {
     return;
   }
   // Exposed before the form presented anything: compose it now.
-  if (presented_ == nullptr) presented_ = &form_->HostPaint();
+  if (presented_ == nullptr) {
+    try {
+      presented_ = &form_->HostPaint();
+    } catch (const std::exception&) {
+      painter.fillRect(rect(), Qt::white);
+      ReportLater(std::current_exception());
+      return;
+    }
+  }
   painter.drawImage(QPoint(0, 0), ImageView(*presented_));
+}
+
+// A message box cannot open inside a paint: the error is reported once the paint is over.
+void TFormWindow::ReportLater(std::exception_ptr failure) {
+  QTimer::singleShot(0, this, [failure] {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      Application().HandleException(error);
+    }
+  });
 }
 
 void TFormWindow::resizeEvent(QResizeEvent*) {

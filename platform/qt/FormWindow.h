@@ -4,6 +4,7 @@
 // activation); inside another widget it takes part in that window, activated by the keyboard
 // focus.
 #include <cstdint>
+#include <exception>
 
 #include <QWidget>
 
@@ -50,9 +51,11 @@ class TFormWindow : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  // Runs `deliver(form)` unless the form has gone, keeping the widget alive meanwhile.
+  // Runs `deliver(form)` unless the form has gone, keeping the widget alive meanwhile; an error
+  // it raises goes to the application's HandleException.
   template <typename F>
   void Deliver(F&& deliver);
+  void ReportLater(std::exception_ptr failure);
   // A press, double click or release of a button the platform knows, handed to that entry point.
   using ButtonEntry = void (TForm::*)(TMouseButton, TShiftState, int32_t, int32_t);
   void Button(QMouseEvent& event, ButtonEntry entry);

@@ -1,6 +1,7 @@
 #include "platform/qt/QtHost.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
+#include "platform/FileWrite.h"
 #include "platform/Forms.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtConversions.h"
@@ -70,7 +72,12 @@ void TQtHost::SaveScreenToPNG(const TForm& form, const std::string& path) const 
   if (window == nullptr) throw EFileError("Cannot save " + path + ": the form has no window");
   const QPoint origin = window->mapToGlobal(QPoint(0, 0));
   const QPixmap shot = window->screen()->grabWindow(0, origin.x(), origin.y(), window->width(), window->height());
-  if (!shot.save(QString::fromStdString(path), "PNG")) throw EFileError("Cannot write " + path);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!shot.save(&buffer, "PNG")) throw EFileError("Cannot make the PNG image for " + path);
+  // Through the platform's writer, so a failed write keeps any file of that name intact.
+  WriteFileReplacing(path, std::span(reinterpret_cast<const uint8_t*>(png.constData()), static_cast<size_t>(png.size())));
 }
 
 void TQtHost::CreateWindow(TForm& form) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/Exceptions.h"
 #include "platform/Properties.h"
@@ -118,6 +119,24 @@ TEST_F(ApplicationTest, ShowMessageIsRecordedWithTheTitleAndAnOkButton) {
   EXPECT_EQ(host.Messages()[0].Text, "Data are shared.");
   EXPECT_EQ(host.Messages()[0].Caption, "Probe Title");
   EXPECT_EQ(host.Messages()[0].Flags, MB_OK | MB_ICONINFORMATION);
+}
+
+TEST_F(ApplicationTest, HandleExceptionShowsAnErrorBoxUnlessOnExceptionTakesIt) {
+  Application().HandleException(std::runtime_error("Cannot read data.csv"));
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].Text, "Cannot read data.csv");
+  EXPECT_EQ(host.Messages()[0].Caption, "Probe Title");
+  EXPECT_EQ(host.Messages()[0].Flags, MB_OK | MB_ICONERROR);
+
+  std::string taken;
+  Application().OnException = [&](TObject* sender, const std::exception& e) {
+    EXPECT_EQ(sender, &Application());
+    taken = e.what();
+  };
+  Application().HandleException(std::logic_error("second"));
+  Application().OnException = nullptr;
+  EXPECT_EQ(taken, "second");
+  EXPECT_EQ(host.Messages().size(), 1u);
 }
 
 TEST_F(ApplicationTest, ClosingASecondFormHidesItAndClosingTheMainFormEndsTheProgram) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,30 @@ TEST_F(QtHostTest, CloseButtonAndDoneHideTheWindow) {
   ASSERT_TRUE(XDoTool(click));
   EXPECT_TRUE(WaitUntil([&] { return !window_->isVisible(); }));
   EXPECT_FALSE(form_->Visible());
+}
+
+TEST_F(QtHostTest, AnErrorRaisedByAHandlerIsShownAndTheWindowGoesOn) {
+  TCheckBox& box = *form_->GridBox;
+  box.OnClick = [](TObject*) { throw std::runtime_error("Cannot draw the grid."); };
+  std::string shown;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (message == nullptr) return;
+    shown = (message->windowTitle() + "|" + message->text()).toStdString();
+    message->button(QMessageBox::Ok)->click();
+  });
+  answer.start(20);
+  std::vector<std::string> click = XDoToolMoveTo(*window_, box.Left() + 6, box.Top() + box.Height() / 2);
+  click.insert(click.end(), {"click", "1"});
+  ASSERT_TRUE(XDoTool(click));
+  ASSERT_TRUE(WaitUntil([&] { return !shown.empty(); }));
+  EXPECT_EQ(shown, Application().Title() + "|Cannot draw the grid.");
+
+  bool clicked = false;
+  box.OnClick = [&](TObject*) { clicked = true; };
+  ASSERT_TRUE(XDoTool(click));
+  EXPECT_TRUE(WaitUntil([&] { return clicked; })) << "the window takes input after the error";
 }
 
 TEST_F(QtHostTest, WindowResizedByTheUserResizesTheForm) {
