@@ -267,6 +267,21 @@ TEST(PlotraPaintTest, LogarithmicRangeErrorKeepsThePictureUntilCorrected) {
   EXPECT_EQ(chart->Screen().PixelAt(50, 20), ColorToPixel(clRed));
 }
 
+TEST(PlotraPaintTest, ChartLargerThanABitmapCanBeKeepsTheLargestSizeItCanDraw) {
+  struct Case {
+    int32_t width, height, kept_width, kept_height;
+  };
+  for (const Case& c : {Case{40000, 60, kMaxBitmapDimension, 60}, Case{90, 40000, 90, kMaxBitmapDimension}}) {
+    auto chart = PlainChart(100, 40);
+    chart->SetChartColor(clLime);
+    ASSERT_NO_THROW(chart->SetBounds(0, 0, c.width, c.height));
+    EXPECT_EQ(chart->Width(), c.kept_width);
+    EXPECT_EQ(chart->Height(), c.kept_height);
+    ASSERT_NO_THROW(chart->Paint());
+    EXPECT_EQ(chart->Screen().PixelAt(chart->Width() - 2, chart->Height() - 2), ColorToPixel(clLime));
+  }
+}
+
 TEST(PlotraPaintTest, MouseTraceDrawsItsStrokesOnTheChartArea) {
   // X 0 ... 100, Y 0 ... 40 on a chart area at (10, 0) of 100 x 40 pixels.
   auto chart = PlainChart(110, 40, {10, 0, 0, 0});
