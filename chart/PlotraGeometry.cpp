@@ -99,8 +99,9 @@ void TCustomPlotra::SetBounds(int32_t left, int32_t top, int32_t width, int32_t 
   height = std::max(height, MinimumSide(int64_t{margin_top_} + margin_bottom_ + shadow_width_, 20));
   width = std::max(width, MinimumSide(int64_t{margin_left_} + margin_right_ + shadow_width_, 80));
   // The whole picture is drawn off screen, so the chart is never larger than a bitmap can be.
-  width = std::min(width, kMaxBitmapDimension);
-  height = std::min({height, kMaxBitmapDimension, static_cast<int32_t>(kMaxBitmapPixels / std::max(width, 1))});
+  const TSize size = LargestBitmapSize(width, height);
+  width = size.cx;
+  height = size.cy;
   TCustomControl::SetBounds(left, top, width, height);
   for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
     if (isometric_) MakeIsometric(layer);

@@ -35,6 +35,11 @@ int64_t Growth(const TRect& c, const TRect& r) { return Area(Union(c, r)) - Area
 
 }  // namespace
 
+TSize LargestBitmapSize(int32_t width, int32_t height) {
+  const int32_t cx = std::min(width, kMaxBitmapDimension);
+  return TSize{cx, std::min({height, kMaxBitmapDimension, static_cast<int32_t>(kMaxBitmapPixels / std::max(cx, 1))})};
+}
+
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 
 TBitmap::TBitmap(int32_t width, int32_t height) : TBitmap() { SetSize(width, height); }

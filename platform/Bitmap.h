@@ -28,6 +28,10 @@ enum TPixelFormat : uint8_t { pf24bit, pf32bit };
 constexpr int32_t kMaxBitmapDimension = 32768;
 constexpr int64_t kMaxBitmapPixels = int64_t{1} << 27;  // 512 MiB of pixels
 
+// The largest size up to width x height that a bitmap can have: each side within
+// kMaxBitmapDimension, and the height within what the pixel limit leaves for that width.
+TSize LargestBitmapSize(int32_t width, int32_t height);
+
 class TBitmap {
  public:
   TBitmap();

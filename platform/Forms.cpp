@@ -44,7 +44,9 @@ void TForm::SetCaption(const std::string& value) {
 }
 
 void TForm::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
-  TCustomControl::SetBounds(left, top, width, height);
+  // The window is composed off screen, so it is never larger than a bitmap can be.
+  const TSize size = LargestBitmapSize(width, height);
+  TCustomControl::SetBounds(left, top, size.cx, size.cy);
   if (HandleAllocated() && !resizing_from_host_) Application().Host().SetWindowBounds(*this, BoundsRect());
 }
 

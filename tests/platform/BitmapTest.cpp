@@ -23,5 +23,16 @@ TEST(Bitmap, SizeBeyondTheLimitRaisesAndKeepsTheBitmap) {
   EXPECT_EQ(bmp.Height(), 4);
 }
 
+TEST(Bitmap, LargestBitmapSizeKeepsWithinBothLimits) {
+  struct Case {
+    int32_t width, height;
+    TSize largest;
+  };
+  for (const Case& c : {Case{40000, 10, {kMaxBitmapDimension, 10}}, Case{10, 40000, {10, kMaxBitmapDimension}},
+                        Case{20000, 20000, {20000, 6710}}, Case{640, 480, {640, 480}}, Case{0, 5, {0, 5}}}) {
+    EXPECT_EQ(LargestBitmapSize(c.width, c.height), c.largest) << c.width << " x " << c.height;
+  }
+}
+
 }  // namespace
 }  // namespace vexa

@@ -208,6 +208,13 @@ TEST_F(ComposeTest, RepaintWhileHiddenShowsOnceShown) {
   }
 }
 
+TEST_F(ComposeTest, WindowLargerThanABitmapCanBeKeepsTheLargestSizeItCanCompose) {
+  ASSERT_NO_THROW(form->SetBounds(0, 0, 40000, 30));
+  EXPECT_EQ(form->Width(), kMaxBitmapDimension);
+  EXPECT_EQ(host.Surface(*form).Width(), kMaxBitmapDimension);
+  ExpectComposedAfresh();
+}
+
 // A control outside its parents shows once a resize or a move brings it into view, though it
 // gets no call of its own (anchored left and top, its parent moves it not); half out at the left,
 // it shows the half within.
