@@ -4,6 +4,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Forms.h"
+#include "platform/Numeric.h"
 
 namespace vexa {
 
@@ -112,23 +113,25 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
   }
 }
 
+// Positions anywhere in the integer range add up in 64 bits and saturate, as the canvas does.
 TPoint TControl::ClientOrigin() const {
-  TPoint p;
+  int64_t x = 0;
+  int64_t y = 0;
   for (const TControl* c = this; c->parent_ != nullptr; c = c->parent_) {
-    p.X += c->left_;
-    p.Y += c->top_;
+    x += c->left_;
+    y += c->top_;
   }
-  return p;
+  return {Saturated(x), Saturated(y)};
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {
   const TPoint o = ClientOrigin();
-  return {p.X + o.X, p.Y + o.Y};
+  return {Saturated(int64_t{p.X} + o.X), Saturated(int64_t{p.Y} + o.Y)};
 }
 
 TPoint TControl::ScreenToClient(TPoint p) const {
   const TPoint o = ClientOrigin();
-  return {p.X - o.X, p.Y - o.Y};
+  return {Saturated(int64_t{p.X} - o.X), Saturated(int64_t{p.Y} - o.Y)};
 }
 
 void TControl::SetVisible(bool value) {

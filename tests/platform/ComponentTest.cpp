@@ -1,6 +1,7 @@
 // Ownership, names and component states; tab order and window creation of controls.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,19 @@ TEST_F(ControlTreeTest, WindowsAreMadeOnceWhenTheFormIsFirstShownAndAtOnceForLat
   form->Show();
   Child("late", outer);
   EXPECT_EQ(Take(), (TEventLog{"window outer", "window inner", "window late"}));
+}
+
+TEST_F(ControlTreeTest, PositionsAtTheIntegerLimitsSaturateInsteadOfOverflowing) {
+  TNoted& outer = Child("outer", *form);
+  TNoted& inner = Child("inner", outer);
+  form->Show();
+  outer.SetBounds(INT32_MAX, INT32_MIN, 10, 10);
+  inner.SetBounds(INT32_MAX, INT32_MIN, 10, 10);
+  EXPECT_EQ(inner.ClientOrigin(), (TPoint{INT32_MAX, INT32_MIN}));
+  EXPECT_EQ(inner.ClientToScreen({5, -5}), (TPoint{INT32_MAX, INT32_MIN}));
+  EXPECT_EQ(outer.ScreenToClient({INT32_MIN, INT32_MAX}), (TPoint{INT32_MIN, INT32_MAX}));
+  host.MouseMove(*form, 5, 5);
+  host.Surface(*form);
 }
 
 }  // namespace
