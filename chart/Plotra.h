@@ -634,6 +634,29 @@ class TCustomPlotra : public TCustomControl {
   void AssignTo(TPersistent& dest) const override;
   // Sets PaintSuppressed without painting.
   void StorePaintSuppressed(bool value) { paint_suppressed_ = value; }
+  // Holds painting off while a change of several steps is made. The scope's end gives the earlier
+  // state back without painting, also when a step raises; PaintOnce gives it back through
+  // SetPaintSuppressed, so the change is painted once when painting was on.
+  class TPaintHold {
+   public:
+    explicit TPaintHold(TCustomPlotra& chart) : chart_(chart), earlier_(chart.paint_suppressed_) {
+      chart.paint_suppressed_ = true;
+    }
+    ~TPaintHold() {
+      if (held_) chart_.paint_suppressed_ = earlier_;
+    }
+    TPaintHold(const TPaintHold&) = delete;
+    TPaintHold& operator=(const TPaintHold&) = delete;
+    void PaintOnce() {
+      held_ = false;
+      chart_.SetPaintSuppressed(earlier_);
+    }
+
+   private:
+    TCustomPlotra& chart_;
+    const bool earlier_;
+    bool held_ = true;
+  };
   // Does nothing while painting is suppressed, while loading, or while invisible outside design.
   void Paint() override;
 

@@ -17,10 +17,8 @@ void TCustomPlotra::DrawBackground(TCanvas& canvas, int32_t left, int32_t top, i
     canvas.Rectangle(area);
     // Clearing the name repaints through its notification; the paint under way draws the
     // chart colour anyway, and a nested paint would draw its trace and data a second time.
-    const bool suppressed = paint_suppressed_;
-    StorePaintSuppressed(true);
+    const TPaintHold hold(*this);
     back_ground_img_->SetName("");
-    StorePaintSuppressed(suppressed);
     return;
   }
   canvas.Rectangle(area);

@@ -94,8 +94,7 @@ void TCustomPlotra::SetShadowWidth(int32_t value) {
 }
 
 void TCustomPlotra::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
-  const bool suppressed = paint_suppressed_;
-  paint_suppressed_ = true;
+  const TPaintHold hold(*this);
   height = std::max(height, MinimumSide(int64_t{margin_top_} + margin_bottom_ + shadow_width_, 20));
   width = std::max(width, MinimumSide(int64_t{margin_left_} + margin_right_ + shadow_width_, 80));
   // The whole picture is drawn off screen, so the chart is never larger than a bitmap can be.
@@ -114,7 +113,6 @@ void TCustomPlotra::SetBounds(int32_t left, int32_t top, int32_t width, int32_t 
   if (control_bitmap_ != nullptr) control_bitmap_->SetSize(Width(), Height());
   if (chart_bitmap_ != nullptr) ResizeChartBitmap();
   UpdateTransform();
-  paint_suppressed_ = suppressed;
 }
 
 }  // namespace vexa

@@ -80,29 +80,24 @@ void TCustomPlotra::SyncAllAxes() {
 }
 
 void TCustomPlotra::AxesChanged(TObject*) {
-  const bool suppressed = paint_suppressed_;
-  paint_suppressed_ = true;
-  try {
+  {
+    // A logarithmic range the mapping refuses raises: the chart must paint again once it is
+    // corrected, so the hold ends either way.
+    const TPaintHold hold(*this);
     SyncAllAxes();
     for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
       const TScaleProps& xs = XSettings(layer);
       const TScaleProps& ys = YSettings(layer);
       SetLayerRanges(layer, false, xs.RangeLow(), ys.RangeLow(), xs.RangeHigh(), ys.RangeHigh(), false);
     }
-  } catch (...) {
-    // A logarithmic range the mapping refuses: the chart must paint again once it is corrected.
-    paint_suppressed_ = suppressed;
-    throw;
   }
-  paint_suppressed_ = suppressed;
   Paint();
 }
 
 void TCustomPlotra::SetLayerRanges(int32_t layer, bool record_history, long double x_low, long double y_low,
                                    long double x_high, long double y_high, bool apply_pan_limits) {
   if (!ValidLayer(layer)) return;
-  const bool suppressed = paint_suppressed_;
-  paint_suppressed_ = true;
+  TPaintHold hold(*this);
   const TJointLayers& joints = *joint_layers_;
   if (joints.XControlledBy(layer) != layer) {
     x_low = XSettings(layer).RangeLow();
@@ -112,24 +107,19 @@ void TCustomPlotra::SetLayerRanges(int32_t layer, bool record_history, long doub
     y_low = YSettings(layer).RangeLow();
     y_high = YSettings(layer).RangeHigh();
   }
-  try {
-    // One history entry once the followers are set too, so that a zoom back steps over the
-    // whole change at once.
-    bool changed = ApplyLayerRanges(layer, false, x_low, y_low, x_high, y_high, apply_pan_limits);
-    for (int32_t i = 1; i <= kLayerCount; ++i) {
-      const int32_t cx = joints.XControlledBy(i);
-      const int32_t cy = joints.YControlledBy(i);
-      if (i == layer || (cx != layer && cy != layer)) continue;
-      changed = ApplyLayerRanges(i, false, XSettings(cx).RangeLow(), YSettings(cy).RangeLow(),
-                                 XSettings(cx).RangeHigh(), YSettings(cy).RangeHigh(), false) ||
-                changed;
-    }
-    if (record_history && changed) PushZoomHistory();
-  } catch (...) {
-    paint_suppressed_ = suppressed;
-    throw;
+  // One history entry once the followers are set too, so that a zoom back steps over the whole
+  // change at once.
+  bool changed = ApplyLayerRanges(layer, false, x_low, y_low, x_high, y_high, apply_pan_limits);
+  for (int32_t i = 1; i <= kLayerCount; ++i) {
+    const int32_t cx = joints.XControlledBy(i);
+    const int32_t cy = joints.YControlledBy(i);
+    if (i == layer || (cx != layer && cy != layer)) continue;
+    changed = ApplyLayerRanges(i, false, XSettings(cx).RangeLow(), YSettings(cy).RangeLow(),
+                               XSettings(cx).RangeHigh(), YSettings(cy).RangeHigh(), false) ||
+              changed;
   }
-  SetPaintSuppressed(suppressed);
+  if (record_history && changed) PushZoomHistory();
+  hold.PaintOnce();
 }
 
 void TCustomPlotra::ClampToPanLimits(long double& low, long double& high, long double lower_limit,

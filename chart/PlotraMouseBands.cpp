@@ -66,8 +66,7 @@ void TCustomPlotra::CompleteBand(TMouseButton button) {
   const TPoint start = mouse_.BandStart;
   const TPoint end = mouse_.BandEnd;
   if (button != mbLeft || start.X == end.X || start.Y == end.Y) return;
-  const bool suppressed = paint_suppressed_;
-  paint_suppressed_ = true;
+  TPaintHold hold(*this);
   const bool ordered = mouse_action_ == maZoomWindPos || mouse_action_ == maSelectRect;
   for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
     if (!LayerInUse(layer)) continue;
@@ -93,7 +92,7 @@ void TCustomPlotra::CompleteBand(TMouseButton button) {
     }
   }
   if (OnZoomPan) OnZoomPan(this);
-  SetPaintSuppressed(suppressed);
+  hold.PaintOnce();
 }
 
 }  // namespace vexa

@@ -47,8 +47,7 @@ void TCustomPlotra::DragStep(TShiftState shift, int32_t x, int32_t y) {
     return;
   }
   if (!InChartArea(x, y)) return;
-  const bool suppressed = paint_suppressed_;
-  paint_suppressed_ = true;
+  TPaintHold hold(*this);
   for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
     if (!LayerInUse(layer)) continue;
     if (mouse_action_ == maZoomDrag) {
@@ -57,7 +56,7 @@ void TCustomPlotra::DragStep(TShiftState shift, int32_t x, int32_t y) {
       PanLayer(layer, x, y);
     }
   }
-  SetPaintSuppressed(suppressed);
+  hold.PaintOnce();
   if (OnZoomPan) OnZoomPan(this);
 }
 

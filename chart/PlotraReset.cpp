@@ -242,8 +242,7 @@ void TCustomPlotra::PlaceAxis(TScale& axis, TScaleProps& settings, const std::st
 }
 
 void TCustomPlotra::SetStandardLayout(TplLayout value) {
-  const bool suppressed = paint_suppressed_;
-  paint_suppressed_ = true;
+  TPaintHold hold(*this);
   standard_layout_ = value;
   const TLayoutValues& v = kLayouts[static_cast<size_t>(value) < kLayouts.size() ? value : 0];
   SetMarginLeft(v.MarginLeft);
@@ -268,7 +267,7 @@ void TCustomPlotra::SetStandardLayout(TplLayout value) {
     YSettings(layer).SetVisible(false);
   }
   SyncAllAxes();
-  SetPaintSuppressed(suppressed);
+  hold.PaintOnce();
 }
 
 }  // namespace vexa

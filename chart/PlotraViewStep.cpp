@@ -26,35 +26,25 @@ std::optional<TRangeStep> StepAxis(const TScaleProps& s, long double k, long dou
 bool TCustomPlotra::ApplyViewStep(const TViewStep& step, bool same_entry) {
   if (!same_entry && !ShowsCurrentZoomEntry()) PushZoomHistory();
   const std::array<TZoomHistoryEntry, kLayerCount> before = ShownRanges();
-  const bool suppressed = paint_suppressed_;
-  paint_suppressed_ = true;
-  try {
-    for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
-      if (!LayerInUse(layer)) continue;
-      const TScaleProps& xs = XSettings(layer);
-      const TScaleProps& ys = YSettings(layer);
-      const TLayerTransform& t = Transform(layer);
-      const TRangeStep x = StepAxis(xs, t.Kx, t.Ox, step.ZoomX ? step.Scale : 1, step.AboutPointer, step.Pointer.X, step.PanX)
-                               .value_or(TRangeStep{xs.RangeLow(), xs.RangeHigh()});
-      const TRangeStep y = StepAxis(ys, t.Ky, t.Oy, step.ZoomY ? step.Scale : 1, step.AboutPointer, step.Pointer.Y, step.PanY)
-                               .value_or(TRangeStep{ys.RangeLow(), ys.RangeHigh()});
-      SetLayerRanges(layer, false, x.Low, y.Low, x.High, y.High, true);
-    }
-  } catch (...) {
-    paint_suppressed_ = suppressed;
-    throw;
+  TPaintHold hold(*this);
+  for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
+    if (!LayerInUse(layer)) continue;
+    const TScaleProps& xs = XSettings(layer);
+    const TScaleProps& ys = YSettings(layer);
+    const TLayerTransform& t = Transform(layer);
+    const TRangeStep x = StepAxis(xs, t.Kx, t.Ox, step.ZoomX ? step.Scale : 1, step.AboutPointer, step.Pointer.X, step.PanX)
+                             .value_or(TRangeStep{xs.RangeLow(), xs.RangeHigh()});
+    const TRangeStep y = StepAxis(ys, t.Ky, t.Oy, step.ZoomY ? step.Scale : 1, step.AboutPointer, step.Pointer.Y, step.PanY)
+                             .value_or(TRangeStep{ys.RangeLow(), ys.RangeHigh()});
+    SetLayerRanges(layer, false, x.Low, y.Low, x.High, y.High, true);
   }
-  const bool changed = ShownRanges() != before;
-  if (!changed) {
-    paint_suppressed_ = suppressed;
-    return false;
-  }
+  if (ShownRanges() == before) return false;
   if (same_entry) {
     RecordZoomHistoryEntry(CurrentZoomEntry());
   } else {
     PushZoomHistory();
   }
-  SetPaintSuppressed(suppressed);
+  hold.PaintOnce();
   if (OnZoomPan) OnZoomPan(this);
   return true;
 }

@@ -89,21 +89,15 @@ bool TCustomPlotra::ZoomForward() {
 
 void TCustomPlotra::ShowZoomHistoryEntry(int32_t entry) {
   mouse_.WheelGesture = false;
-  const bool suppressed = paint_suppressed_;
-  paint_suppressed_ = true;
-  try {
-    for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
-      const TZoomHistoryEntry& e = zoom_history_[layer - 1][entry - 1];
-      SetLayerRanges(layer, false, e.XLow, e.YLow, e.XHigh, e.YHigh, false);
-    }
-  } catch (...) {
-    paint_suppressed_ = suppressed;
-    throw;
+  TPaintHold hold(*this);
+  for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
+    const TZoomHistoryEntry& e = zoom_history_[layer - 1][entry - 1];
+    SetLayerRanges(layer, false, e.XLow, e.YLow, e.XHigh, e.YHigh, false);
   }
   // A joined axis shows its controller's range and a refused range keeps the old one: the entry
   // becomes what is shown, so that it counts as the current one.
   RecordZoomHistoryEntry(entry);
-  SetPaintSuppressed(suppressed);
+  hold.PaintOnce();
   if (OnZoomPan) OnZoomPan(this);
 }
 
