@@ -695,9 +695,6 @@ class TCustomPlotra : public TCustomControl {
   bool DoMouseWheel(TShiftState shift, int32_t wheel_delta, TPoint mouse_pos) override;
   // OnKeyDown first; then arrows pan, + and - zoom about the middle, Tab passes the focus on.
   void KeyDown(uint16_t& key, TShiftState shift) override;
-  // The chart shows no focus, so gaining or losing it paints nothing.
-  void DoEnter() override;
-  void DoExit() override;
   // A press, drag or band of the mouse is under way; wheel and keys leave the ranges alone.
   bool MouseBusy(TShiftState shift) const;
   // Whether the left button is held; a move without it ends any drag.

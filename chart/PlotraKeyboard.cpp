@@ -55,12 +55,4 @@ void TCustomPlotra::KeyDown(uint16_t& key, TShiftState shift) {
   ApplyViewStep(step, false);
 }
 
-void TCustomPlotra::DoEnter() {
-  if (OnEnter) OnEnter(this);
-}
-
-void TCustomPlotra::DoExit() {
-  if (OnExit) OnExit(this);
-}
-
 }  // namespace vexa

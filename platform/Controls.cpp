@@ -498,12 +498,10 @@ void TWinControl::KeyUp(uint16_t& key, TShiftState shift) {
 }
 
 void TWinControl::DoEnter() {
-  Invalidate();
   if (OnEnter) OnEnter(this);
 }
 
 void TWinControl::DoExit() {
-  Invalidate();
   if (OnExit) OnExit(this);
 }
 

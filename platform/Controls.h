@@ -361,7 +361,7 @@ class TWinControl : public TControl {
   virtual void KeyDown(uint16_t& key, TShiftState shift);
   virtual void KeyPress(char& key);
   virtual void KeyUp(uint16_t& key, TShiftState shift);
-  // Focus gained and lost: fire OnEnter / OnExit and repaint (focus rectangles).
+  // Focus gained and lost: fire OnEnter / OnExit. A control that shows its focus repaints here.
   virtual void DoEnter();
   virtual void DoExit();
   // Draws the control's own content onto its surface; the default fills it with Color.

@@ -88,9 +88,15 @@ void TButtonControl::KeyUp(uint16_t& key, TShiftState shift) {
   TCustomControl::KeyUp(key, shift);
 }
 
+void TButtonControl::DoEnter() {
+  Invalidate();
+  TCustomControl::DoEnter();
+}
+
 void TButtonControl::DoExit() {
   key_held_ = false;
   if (!mouse_held_) SetPressed(false);
+  Invalidate();
   TCustomControl::DoExit();
 }
 

@@ -23,6 +23,8 @@ class TButtonControl : public TCustomControl {
   void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
   void KeyDown(uint16_t& key, TShiftState shift) override;
   void KeyUp(uint16_t& key, TShiftState shift) override;
+  // Buttons and check boxes show the focus: they repaint when it comes and goes.
+  void DoEnter() override;
   void DoExit() override;
   // Releases itself: the base class makes the clicks.
   bool ClicksOnRelease() const override { return false; }
