@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Forms.h"
 #include "platform/Numeric.h"
+#include "platform/VisiblePart.h"
 
 namespace vexa {
 
@@ -425,8 +426,7 @@ void TWinControl::FitSurface() {
   const TRect part = ShownPart();
   if (part == surface_part_ && surface_->Width() == part.Width() && surface_->Height() == part.Height()) return;
   surface_part_ = part;
-  surface_->SetSize(part.Width(), part.Height());
-  surface_->Canvas().SetOrigin({-part.Left, -part.Top});
+  PrepareBuffer(*surface_, part);
   needs_paint_ = true;
 }
 

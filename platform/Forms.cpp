@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Application.h"
+#include "platform/FlagScope.h"
 #include "platform/Screen.h"
 #include "platform/WindowHost.h"
 
@@ -336,18 +337,20 @@ void TForm::HostActivate(bool active) {
 }
 
 void TForm::HostResize(int32_t width, int32_t height) {
-  resizing_from_host_ = true;
-  SetBounds(Left(), Top(), width, height);
-  resizing_from_host_ = false;
+  {
+    const TFlagScope from_host(resizing_from_host_);
+    SetBounds(Left(), Top(), width, height);
+  }
   // Below the minimum (or refused by OnCanResize) the window takes the form's size back.
   if (Width() != width || Height() != height) Application().Host().SetWindowBounds(*this, BoundsRect());
   FlushPaints();
 }
 
 void TForm::HostMove(int32_t left, int32_t top) {
-  resizing_from_host_ = true;
-  SetBounds(left, top, Width(), Height());
-  resizing_from_host_ = false;
+  {
+    const TFlagScope from_host(resizing_from_host_);
+    SetBounds(left, top, Width(), Height());
+  }
   FlushPaints();
 }
 
