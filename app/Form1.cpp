@@ -126,14 +126,14 @@ void TForm1::RememberHome() {
                      Plotra1->Scale1Y().RangeHigh()};
   if (first) {
     Plotra1->ClearZoomHistory();
-  } else if (!Plotra1->ShowsCurrentZoomEntry()) {
-    Plotra1->PushZoomHistory();
+  } else {
+    Plotra1->RecordShownView();
   }
 }
 
 void TForm1::GoHome() {
   if (!home_) return;
-  if (!Plotra1->ShowsCurrentZoomEntry()) Plotra1->PushZoomHistory();
+  Plotra1->RecordShownView();
   Plotra1->SetLayerRanges(1, true, home_->XLow, home_->YLow, home_->XHigh, home_->YHigh, false);
 }
 

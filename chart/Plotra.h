@@ -314,6 +314,9 @@ class TCustomPlotra : public TCustomControl {
   bool CanZoomForward() const;
   // Whether every layer shows the current history entry, i.e. the view shown is recorded.
   bool ShowsCurrentZoomEntry() const;
+  // Pushes the ranges shown unless they are the current entry already, so a step that follows
+  // can return to them.
+  void RecordShownView();
   const TPanLimits& PanLimits() const { return pan_limits_; }
   void SetPanLimits(const TPanLimits& value) { pan_limits_ = value; }
   // Recomputes the coefficients of all 16 layers; raises EVexaPlotraError for a logarithmic axis

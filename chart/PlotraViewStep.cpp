@@ -24,7 +24,7 @@ std::optional<TRangeStep> StepAxis(const TScaleProps& s, long double k, long dou
 }  // namespace
 
 bool TCustomPlotra::ApplyViewStep(const TViewStep& step, bool same_entry) {
-  if (!same_entry && !ShowsCurrentZoomEntry()) PushZoomHistory();
+  if (!same_entry) RecordShownView();
   const std::array<TZoomHistoryEntry, kLayerCount> before = ShownRanges();
   TPaintHold hold(*this);
   for (int32_t layer = 1; layer <= kLayerCount; ++layer) {

@@ -62,6 +62,10 @@ bool TCustomPlotra::ShowsCurrentZoomEntry() const {
   return true;
 }
 
+void TCustomPlotra::RecordShownView() {
+  if (!ShowsCurrentZoomEntry()) PushZoomHistory();
+}
+
 bool TCustomPlotra::CanZoomBack() const {
   return zoom_steps_.Recorded >= 2 || (zoom_steps_.Recorded == 1 && !ShowsCurrentZoomEntry());
 }
@@ -70,7 +74,7 @@ bool TCustomPlotra::CanZoomForward() const { return zoom_steps_.Forward > 0 && S
 
 bool TCustomPlotra::ZoomBack() {
   if (!CanZoomBack()) return false;
-  if (!ShowsCurrentZoomEntry()) PushZoomHistory();
+  RecordShownView();
   zoom_history_index_ = WrapEntry(zoom_history_index_ - 1);
   --zoom_steps_.Recorded;
   ++zoom_steps_.Forward;
